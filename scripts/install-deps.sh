@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libxml2-dev libicu-dev
   libxml2-utils
+  fonts-dejavu-core
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -344,13 +345,18 @@ void TestLocalizeForm::fonts() {
     QFETCH(QVariant, font);
     QFETCH(QString, expected);
 
-    const QStringList families = QFontDatabase::families();
-    if (!QFontDatabase::hasFamily("DejaVu Sans") || families.isEmpty())
-        QSKIP("the DejaVu Sans font is not installed");
+    QVERIFY2(QFontDatabase::hasFamily("DejaVu Sans"),
+             "the DejaVu fonts are installed with the project's packages");
     QString fontArgument = font.toString();
     if (fontArgument == QLatin1String("<installed>")) {
-        fontArgument =
-            families.last() == QLatin1String("DejaVu Sans") ? families.first() : families.last();
+        // A family the database really has (generic aliases such as "Serif" are listed but
+        // refused by hasFamily) and that differs from the one the other rows expect.
+        const QStringList families = QFontDatabase::families();
+        const auto other = std::find_if(families.begin(), families.end(), [](const QString& f) {
+            return f != QLatin1String("DejaVu Sans") && QFontDatabase::hasFamily(f);
+        });
+        QVERIFY2(other != families.end(), "no second font family is installed");
+        fontArgument = *other;
         expected = fontArgument;
     }
 
@@ -373,8 +379,8 @@ void TestLocalizeForm::fonts() {
 }
 
 void TestLocalizeForm::ownFontsKeepTheirStyle() {
-    if (!QFontDatabase::hasFamily("DejaVu Sans"))
-        QSKIP("the DejaVu Sans font is not installed");
+    QVERIFY2(QFontDatabase::hasFamily("DejaVu Sans"),
+             "the DejaVu fonts are installed with the project's packages");
     modLocale locale([] { return 0; });
     locale.InitLocale(1041, kTestLanguages);
     const auto window = makeWindow();
