@@ -1,11 +1,11 @@
 #include "DocumentGenerator.h"
 
+#include "core/document/TreeRules.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorGroup.h"
 #include "core/model/clsPellorItem.h"
-#include "core/model/clsPellorWorkspace.h"
 
 namespace pellor {
 
@@ -31,11 +31,7 @@ void fillItem(clsPellorItem& item, int n) {
 
 std::shared_ptr<NodeTree> DocumentGenerator::generate(const Shape& shape) {
     auto tree = std::make_shared<NodeTree>();
-    auto root = tree->add(nullptr, QStringLiteral("Engine"), QStringLiteral("Engine"),
-                          NodeImages::RootPellor, NodeImages::RootPellor);
-    auto workspace = std::make_shared<clsPellorWorkspace>();
-    workspace->Initialize();
-    root->setTag(workspace);
+    TreeNode* root = TreeRules::AddWorkspaceRoot(*tree, NodeImages::RootPellor);
     root->setExpanded(true);
 
     int serial = 0;
@@ -45,19 +41,14 @@ std::shared_ptr<NodeTree> DocumentGenerator::generate(const Shape& shape) {
         ctrl->Initialize(ctrlName);
         ctrl->m_strProvider = QStringLiteral("Quarn.Provider.Sample");
         ctrl->m_strParam = QStringLiteral("Conn=eth:192.0.2.%1").arg(c);
-        auto ctrlNode = tree->add(root.get(), QStringLiteral("Engine\\") + ctrlName, ctrlName,
-                                  NodeImages::insertedControllerImage(0),
-                                  NodeImages::insertedControllerImage(0));
-        ctrlNode->setTag(ctrl);
+        TreeRules::AddCtrlList(*tree, ctrl);
 
         int made = 0;
         for (int g = 1; g <= shape.groupsPerController; ++g) {
             const QString grpName = QStringLiteral("G%1").arg(g);
             auto group = std::make_shared<clsPellorGroup>();
             group->Initialize(ctrlName, grpName);
-            auto grpNode = tree->add(ctrlNode.get(), ctrlNode->key() + u'\\' + grpName, grpName,
-                                     NodeImages::Group, NodeImages::Group);
-            grpNode->setTag(group);
+            TreeRules::AddGrpList(*tree, group);
             for (int i = 0; i < shape.itemsPerGroup && made < shape.itemsPerController;
                  ++i, ++made) {
                 const QString bare = QStringLiteral("Item%1").arg(++serial);
@@ -65,9 +56,7 @@ std::shared_ptr<NodeTree> DocumentGenerator::generate(const Shape& shape) {
                 item->IsGroupMember = true;
                 item->Initialize(ctrlName, u'[' + grpName + u']' + bare);
                 fillItem(*item, serial);
-                auto node = tree->add(grpNode.get(), item->FullName(), bare);
-                node->setTag(item);
-                NodeImages::LinkItemImage(*node);
+                TreeRules::AddItemList(*tree, item);
             }
         }
         for (; made < shape.itemsPerController; ++made) {
@@ -75,9 +64,7 @@ std::shared_ptr<NodeTree> DocumentGenerator::generate(const Shape& shape) {
             auto item = std::make_shared<clsPellorItem>();
             item->Initialize(ctrlName, name);
             fillItem(*item, serial);
-            auto node = tree->add(ctrlNode.get(), item->FullName(), name);
-            node->setTag(item);
-            NodeImages::LinkItemImage(*node);
+            TreeRules::AddItemList(*tree, item);
         }
     }
     return tree;

@@ -13,7 +13,7 @@
 #include "core/app/ProgramState.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
-#include "core/persistence/ConfigDocument.h"
+#include "core/document/DocumentFile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,7 +38,7 @@ long peakRssKiB() {
 int readOnly(const QString& file) {
     ProgramState state;
     auto tree = std::make_shared<NodeTree>();
-    ConfigDocument doc(state);
+    DocumentFile doc(state);
     QElapsedTimer t;
     t.start();
     const bool ok = doc.load(file, tree, NodeImages::RootPellor);
@@ -55,7 +55,7 @@ int readOnly(const QString& file) {
 int writeOnly(const QString& file, const QString& out) {
     ProgramState state;
     auto tree = std::make_shared<NodeTree>();
-    ConfigDocument doc(state);
+    DocumentFile doc(state);
     if (!doc.load(file, tree, NodeImages::RootPellor)) {
         std::fprintf(stderr, "read failed: %s\n", qPrintable(doc.errorString()));
         return 2;
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     if (args.size() >= 4 && args[1] == u"--generate") {
         // (profiling aid) a smaller document: --generate FILE CONTROLLERS
         ProgramState state;
-        ConfigDocument doc(state);
+        DocumentFile doc(state);
         DocumentGenerator::Shape shape;
         shape.controllers = args[3].toInt();
         return doc.save(*DocumentGenerator::generate(shape), args[2]) ? 0 : 2;
@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     std::printf("Generating 10 controllers x 10,000 items (4 groups of 1,000 each)...\n");
     {
         ProgramState state;
-        ConfigDocument doc(state);
+        DocumentFile doc(state);
         auto tree = DocumentGenerator::generate({});
         if (!doc.save(*tree, file)) {
             std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file),

@@ -10,12 +10,11 @@
 #include "core/app/VariantTable.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
-#include "core/persistence/ConfigDocument.h"
-#include "core/persistence/FileRegistry.h"
+#include "core/document/DocumentFile.h"
+#include "core/registry/FileRegistry.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/frmPellorConfig.h"
-#include "gui/editor/ConfigTree.h"
 #include "gui/editor/ConfigTreeModel.h"
 
 #include <QApplication>
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
 
     {
         ProgramState state;
-        if (!ConfigDocument(state).save(*DocumentGenerator::generate({}), file)) {
+        if (!DocumentFile(state).save(*DocumentGenerator::generate({}), file)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 2;
         }
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
         auto tree = std::make_shared<NodeTree>();
         QElapsedTimer t;
         t.start();
-        if (!ConfigDocument(state).load(file, tree, NodeImages::RootPellor))
+        if (!DocumentFile(state).load(file, tree, NodeImages::RootPellor))
             return 2;
         read = std::min(read, seconds(t));
     }

@@ -3360,5 +3360,65 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <source>User Default</source>
         <translation>User Default</translation>
     </message>
+    <message id="20000">
+        <source>&amp;Undo</source>
+        <extracomment>Edit menu and tree pop-up: takes back the last edit; the name of the edit follows.</extracomment>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message id="20001">
+        <source>&amp;Redo</source>
+        <extracomment>Edit menu and tree pop-up: does the edit taken back again; the name of the edit follows.</extracomment>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message id="20003">
+        <source>The new name cannot contain the character %1%.</source>
+        <extracomment>Rename: the name holds a comma (%1%).</extracomment>
+        <translation>The new name cannot contain the character %1%.</translation>
+    </message>
+    <message id="20010">
+        <source>Add Controller %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Controller %1%</translation>
+    </message>
+    <message id="20011">
+        <source>Add Item %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Item %1%</translation>
+    </message>
+    <message id="20012">
+        <source>Add Array Item %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Array Item %1%</translation>
+    </message>
+    <message id="20013">
+        <source>Add Alias Controller %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Alias Controller %1%</translation>
+    </message>
+    <message id="20014">
+        <source>Add Alias Item %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Alias Item %1%</translation>
+    </message>
+    <message id="20015">
+        <source>Add Group %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
+        <translation>Add Group %1%</translation>
+    </message>
+    <message id="20016">
+        <source>Rename %1% to %2%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the old name, %2% the new one.</extracomment>
+        <translation>Rename %1% to %2%</translation>
+    </message>
+    <message id="20017">
+        <source>Delete %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the name of what was deleted.</extracomment>
+        <translation>Delete %1%</translation>
+    </message>
+    <message id="20018">
+        <source>Sort %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the node whose children were sorted.</extracomment>
+        <translation>Sort %1%</translation>
+    </message>
 </context>
 </TS>

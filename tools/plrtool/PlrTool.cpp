@@ -3,7 +3,7 @@
 #include "core/app/ProgramState.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
-#include "core/persistence/ConfigDocument.h"
+#include "core/document/DocumentFile.h"
 
 namespace pellor {
 
@@ -96,7 +96,7 @@ int PlrTool::run(const QStringList& args) {
 std::shared_ptr<NodeTree> PlrTool::readDocument(const QString& path) {
     ProgramState state;
     auto tree = std::make_shared<NodeTree>();
-    ConfigDocument document(state);
+    DocumentFile document(state);
     if (!document.load(path, tree, NodeImages::RootPellor)) {
         m_err << "plrtool: " << document.errorString() << "\n";
         return {};
@@ -131,7 +131,7 @@ int PlrTool::resave(const QStringList& args) {
     if (!tree)
         return 2;
     ProgramState state;
-    ConfigDocument document(state);
+    DocumentFile document(state);
     if (!document.save(*tree, args[1])) {
         m_err << "plrtool: " << document.errorString() << "\n";
         return 2;

@@ -27,11 +27,13 @@ public:
     void incrementControllerCount() { ++m_controllerCount; }
     void decrementControllerCount() { --m_controllerCount; }
     void resetControllerCount() { m_controllerCount = 0; }
+    void addToControllerCount(qint32 delta) { m_controllerCount += delta; }
 
     qint32 itemCount() const { return m_itemCount; }
     void incrementItemCount() { ++m_itemCount; }
     void decrementItemCount() { --m_itemCount; }
     void resetItemCount() { m_itemCount = 0; }
+    void addToItemCount(qint32 delta) { m_itemCount += delta; }
 
 private:
     qint32 m_variantNumber = 0;

@@ -2,6 +2,9 @@
 
 #include "core/model/MemberTable.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace pellor {
 
 NodeTree::~NodeTree() {
@@ -20,9 +23,10 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
         return {};
     if (!key.isEmpty() && m_byKey.contains(key))
         return {};
-    auto& siblings = parent ? parent->m_children : m_topLevel;
-    if (m_observer)
-        m_observer->nodeAboutToBeAdded(parent, int(siblings.size()));
+    auto& siblings = childrenOf(parent);
+    NodeTreeObserver* watcher = observer();
+    if (watcher)
+        watcher->nodeAboutToBeAdded(parent, int(siblings.size()));
     std::shared_ptr<TreeNode> node(new TreeNode(this, parent));
     node->m_siblingIndex = qint32(siblings.size());
     siblings.push_back(node);
@@ -33,8 +37,8 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
     node->m_image = image;
     node->m_selectedImage = selectedImage;
     ++m_count;
-    if (m_observer)
-        m_observer->nodeAdded(node.get());
+    if (watcher)
+        watcher->nodeAdded(node.get());
     return node;
 }
 
@@ -54,33 +58,122 @@ void NodeTree::forget(TreeNode* node) {
 }
 
 void NodeTree::remove(TreeNode* node) {
+    take(node); // released when the caller holds no reference
+}
+
+std::shared_ptr<TreeNode> NodeTree::take(TreeNode* node) {
     if (!node || node->m_tree != this)
-        return;
-    if (m_observer)
-        m_observer->nodeAboutToBeRemoved(node);
+        return {};
+    NodeTreeObserver* watcher = observer();
+    if (watcher)
+        watcher->nodeAboutToBeRemoved(node);
     forget(node);
     TreeNode* parent = node->m_parent;
-    auto& siblings = parent ? parent->m_children : m_topLevel;
-    const QString folded = node->m_text.toCaseFolded();
-    if (parent) {
-        if (parent->m_childTexts)
-            parent->m_childTexts->remove(folded, node);
-    } else {
-        m_topLevelTexts.remove(folded, node);
-    }
+    auto& siblings = childrenOf(parent);
+    textIndexOf(parent).remove(node->m_text.toCaseFolded(), node);
     const size_t at = size_t(node->m_siblingIndex);
-    std::shared_ptr<TreeNode> keep = siblings[at]; // released when this function returns
+    std::shared_ptr<TreeNode> taken = std::move(siblings[at]);
     siblings.erase(siblings.begin() + qsizetype(at));
-    for (size_t i = at; i < siblings.size(); ++i)
-        siblings[i]->m_siblingIndex = qint32(i);
+    renumber(siblings, at);
     node->detach();
-    if (m_observer)
-        m_observer->nodeRemoved();
+    if (watcher)
+        watcher->nodeRemoved();
+    return taken;
+}
+
+bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree) {
+    if (!subtree || subtree->m_tree || subtree->m_parent || (parent && parent->m_tree != this))
+        return false;
+    // Every key of the subtree must be free, and no key may repeat within it.
+    std::vector<TreeNode*> nodes{subtree.get()};
+    QSet<QString> keys;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        TreeNode* n = nodes[i];
+        if (!n->m_key.isEmpty() && (m_byKey.contains(n->m_key) || keys.contains(n->m_key)))
+            return false;
+        keys.insert(n->m_key);
+        for (const auto& c : n->m_children)
+            nodes.push_back(c.get());
+    }
+    auto& siblings = childrenOf(parent);
+    const size_t at = row < 0 ? siblings.size() : std::min(size_t(row), siblings.size());
+    NodeTreeObserver* watcher = observer();
+    if (watcher)
+        watcher->nodeAboutToBeAdded(parent, int(at));
+    for (TreeNode* n : nodes) {
+        n->m_tree = this;
+        if (!n->m_key.isEmpty())
+            m_byKey.insert(n->m_key, n);
+        ++m_count;
+    }
+    subtree->m_parent = parent;
+    siblings.insert(siblings.begin() + qsizetype(at), subtree);
+    renumber(siblings, at);
+    textIndexOf(parent).insert(subtree->m_text.toCaseFolded(), subtree.get());
+    if (watcher)
+        watcher->nodeAdded(subtree.get());
+    return true;
+}
+
+bool NodeTree::reorder(const std::vector<ChildOrder>& orders) {
+    for (const auto& [parent, order] : orders) {
+        if (parent && parent->m_tree != this)
+            return false;
+        const auto& current = childrenOf(parent);
+        if (order.size() != current.size())
+            return false;
+        std::vector<bool> seen(order.size(), false);
+        for (TreeNode* n : order) {
+            if (!n || n->m_parent != parent || n->m_tree != this ||
+                size_t(n->m_siblingIndex) >= seen.size() || seen[size_t(n->m_siblingIndex)])
+                return false;
+            seen[size_t(n->m_siblingIndex)] = true;
+        }
+    }
+    NodeTreeObserver* watcher = observer();
+    if (watcher)
+        watcher->childrenAboutToBeReordered();
+    for (const auto& [parent, order] : orders) {
+        auto& siblings = childrenOf(parent);
+        std::vector<std::shared_ptr<TreeNode>> reordered;
+        reordered.reserve(siblings.size());
+        for (TreeNode* n : order)
+            reordered.push_back(siblings[size_t(n->m_siblingIndex)]);
+        siblings = std::move(reordered);
+        renumber(siblings, 0);
+    }
+    if (watcher)
+        watcher->childrenReordered();
+    return true;
+}
+
+void NodeTree::beginBulkChange() {
+    if (m_bulkDepth++ == 0 && m_observer)
+        m_observer->treeAboutToBeReset();
+}
+
+void NodeTree::endBulkChange() {
+    if (m_bulkDepth > 0 && --m_bulkDepth == 0 && m_observer)
+        m_observer->treeReset();
+}
+
+QMultiHash<QString, TreeNode*>& NodeTree::textIndexOf(TreeNode* parent) {
+    if (!parent)
+        return m_topLevelTexts;
+    if (!parent->m_childTexts)
+        parent->m_childTexts = std::make_unique<QMultiHash<QString, TreeNode*>>();
+    return *parent->m_childTexts;
+}
+
+void NodeTree::renumber(std::vector<std::shared_ptr<TreeNode>>& siblings, size_t from) {
+    for (size_t i = from; i < siblings.size(); ++i)
+        siblings[i]->m_siblingIndex = qint32(i);
 }
 
 void NodeTree::clear() {
-    if (m_observer)
-        m_observer->treeAboutToBeCleared();
+    NodeTreeObserver* watcher = observer();
+    if (watcher)
+        watcher->treeAboutToBeReset();
     for (auto& n : m_topLevel)
         n->detach();
     // TreeNode's destructor takes each subtree apart without recursion.
@@ -89,8 +182,8 @@ void NodeTree::clear() {
     m_byKey.clear();
     m_selected = nullptr;
     m_count = 0;
-    if (m_observer)
-        m_observer->treeCleared();
+    if (watcher)
+        watcher->treeReset();
 }
 
 TreeNode* NodeTree::topLevelByText(const QString& text) const {

@@ -30,6 +30,24 @@ public:
     void remove(TreeNode* node);
     void clear();
 
+    // Takes the node and its descendants out of the tree and hands them over, still linked
+    // to each other, so that insert() can put the very same nodes back.
+    std::shared_ptr<TreeNode> take(TreeNode* node);
+    // Puts a subtree that take() handed over back under parent (top level when nullptr) at
+    // position row (clamped to the end). False, and nothing changes, when the subtree is still
+    // in a tree or one of its keys is in use.
+    bool insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree);
+    // Gives the children of each listed parent (the top level for nullptr) a new order: each
+    // order must hold exactly the parent's current children. Told to the observer as one
+    // change. False, and nothing changes, when an order is not such a permutation.
+    using ChildOrder = std::pair<TreeNode*, std::vector<TreeNode*>>;
+    bool reorder(const std::vector<ChildOrder>& orders);
+
+    // Bulk work (reading a document) tells the observer once: a reset around the whole work
+    // instead of a signal per node. Calls nest.
+    void beginBulkChange();
+    void endBulkChange();
+
     qint32 Count() const { return m_count; }
     const std::vector<std::shared_ptr<TreeNode>>& topLevel() const { return m_topLevel; }
     TreeNode* firstNode() const { return m_topLevel.empty() ? nullptr : m_topLevel.front().get(); }
@@ -40,7 +58,8 @@ public:
     // The view that follows the tree, or nullptr. Bulk work (loading a document) runs with
     // no observer and tells the view once at the end.
     void setObserver(NodeTreeObserver* observer) { m_observer = observer; }
-    NodeTreeObserver* observer() const { return m_observer; }
+    // The observer to tell now: none while bulk work runs.
+    NodeTreeObserver* observer() const { return m_bulkDepth ? nullptr : m_observer; }
 
     TreeNode* selectedNode() const { return m_selected; }
     void setSelectedNode(TreeNode* node) { m_selected = node; }
@@ -50,12 +69,19 @@ private:
     bool rekey(TreeNode* node, const QString& newKey);
     void forget(TreeNode* node); // drops a removed node from the indexes
 
+    std::vector<std::shared_ptr<TreeNode>>& childrenOf(TreeNode* parent) {
+        return parent ? parent->m_children : m_topLevel;
+    }
+    QMultiHash<QString, TreeNode*>& textIndexOf(TreeNode* parent);
+    static void renumber(std::vector<std::shared_ptr<TreeNode>>& siblings, size_t from);
+
     std::vector<std::shared_ptr<TreeNode>> m_topLevel;
     QMultiHash<QString, TreeNode*> m_topLevelTexts;
     QHash<QString, TreeNode*> m_byKey;
     TreeNode* m_selected = nullptr;
     NodeTreeObserver* m_observer = nullptr;
     qint32 m_count = 0;
+    int m_bulkDepth = 0;
 };
 
 } // namespace pellor

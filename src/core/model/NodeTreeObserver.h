@@ -16,8 +16,13 @@ public:
     virtual void nodeRemoved() = 0;
     // Text, images, font or colours changed.
     virtual void nodeChanged(TreeNode* node) = 0;
-    virtual void treeAboutToBeCleared() = 0;
-    virtual void treeCleared() = 0;
+    // The children of one or more nodes are about to take a new order (no node comes or
+    // goes); childrenReordered() follows once every order is in place.
+    virtual void childrenAboutToBeReordered() = 0;
+    virtual void childrenReordered() = 0;
+    // Everything may change: the tree is cleared, or bulk work runs without telling each step.
+    virtual void treeAboutToBeReset() = 0;
+    virtual void treeReset() = 0;
 };
 
 } // namespace pellor

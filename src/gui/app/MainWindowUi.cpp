@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
@@ -50,6 +51,47 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     mnuFileItem[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileItem[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileItem[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+
+    // Edit menu and the tree's pop-up menu: Undo and Redo, then the entries by index, with
+    // separators where a caption is missing.
+    mnuUndo = new QAction(QStringLiteral("&Undo#20000"), window);
+    mnuUndo->setObjectName(QStringLiteral("mnuUndo"));
+    mnuUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnuUndo->setEnabled(false);
+    mnuRedo = new QAction(QStringLiteral("&Redo#20001"), window);
+    mnuRedo->setObjectName(QStringLiteral("mnuRedo"));
+    mnuRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    mnuRedo->setEnabled(false);
+    const auto fillMenu = [&](QMenu* menu, const char* name, QList<QAction*>& items,
+                              const char* const* captions, int count) {
+        menu->setObjectName(QLatin1String(name));
+        menu->addAction(mnuUndo);
+        menu->addAction(mnuRedo);
+        menu->addSeparator();
+        for (int i = 0; i < count; ++i) {
+            QAction* a = captions[i] ? menu->addAction(QString::fromUtf8(captions[i]))
+                                     : menu->addSeparator();
+            a->setObjectName(QStringLiteral("%1Item_%2").arg(QLatin1String(name)).arg(i));
+            items.append(a);
+        }
+    };
+    const char* const editCaptions[EditItemCount] = {
+        "&Add Controller...#2011", "Add &Item...#2012", "Add ArrayItem...#2041", nullptr,
+        "Add Alias Controller...#2043", "Add Alias Item...#2044", nullptr, "Add &Group...#2047",
+        nullptr, "&Rename...#2013", "&Delete#2014", nullptr, "&Copy#2015", "&Paste#2016", nullptr,
+        "&Sort#2017", nullptr, "Copy DDE &String#2018"};
+    mnuEdit = window->menuBar()->addMenu(QStringLiteral("&Edit#2010"));
+    fillMenu(mnuEdit, "mnuEdit", mnuEditItem, editCaptions, EditItemCount);
+    const char* const popupCaptions[PopupItemCount] = {
+        "&Add Controller...#2029", "Add &Item...#2030", "Add ArrayItem...#2042", nullptr,
+        "Add Alias Controller...#2045", "Add Alias Item...#2046", nullptr, "Add &Group...#2048",
+        nullptr, "&Rename...#2031", "&Delete#2032", nullptr, "&Copy#2033", "&Paste#2034", nullptr,
+        "&Sort#2035", nullptr, "I&mport...#2036", "&Export...#2037", nullptr,
+        "Import &from CSV file...#2038", "Export &to CSV file...#2039", nullptr,
+        "Copy DDE &String#2040"};
+    mnuPopup = new QMenu(window);
+    fillMenu(mnuPopup, "mnuPopup", mnuPopupItem, popupCaptions, PopupItemCount);
 
     mnuHelp = window->menuBar()->addMenu(QStringLiteral("&Help#2027"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

@@ -20,12 +20,20 @@ namespace pellor {
 // has an object name, e.g. "mnuFileItem_3", "tbarMain_button_2", "sbarMain_panel_4".
 struct MainWindowUi {
     static constexpr int FileItemCount = 13;
+    static constexpr int EditItemCount = 18;  // indexes 0..17
+    static constexpr int PopupItemCount = 24; // indexes 0..23
     static constexpr int ToolbarButtonCount = 12; // buttons 1..12; 1, 4 and 8 are separators
     static constexpr int StatusPanelCount = 5;
     static constexpr int PageCount = 5;
 
     QMenu* mnuFile = nullptr;
     QList<QAction*> mnuFileItem;  // index 0..12 (separators included)
+    QMenu* mnuEdit = nullptr;
+    QList<QAction*> mnuEditItem;  // index 0..17 (separators included)
+    QMenu* mnuPopup = nullptr;    // the tree's pop-up menu
+    QList<QAction*> mnuPopupItem; // index 0..23 (separators included)
+    QAction* mnuUndo = nullptr;   // at the top of both menus
+    QAction* mnuRedo = nullptr;
     QMenu* mnuHelp = nullptr;
     QList<QAction*> mnuHelpItem;  // 0 manual, 1 separator, 2 version
     QToolBar* tbarMain = nullptr;

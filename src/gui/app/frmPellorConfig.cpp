@@ -1,13 +1,14 @@
 #include "gui/app/frmPellorConfig.h"
 
 #include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
-#include "core/persistence/ConfigDocument.h"
-#include "core/persistence/ProviderDiscovery.h"
-#include "core/persistence/ServerSettingsTransaction.h"
-#include "core/persistence/clsPellorData.h"
+#include "core/settings/ProviderDiscovery.h"
+#include "core/settings/ServerSettingsTransaction.h"
+#include "core/settings/clsPellorData.h"
 #include "core/platform/CommonAppData.h"
 #include "core/platform/FileExists.h"
 #include "core/platform/PellorLog.h"
@@ -16,9 +17,9 @@
 #include "gui/app/ClipboardFormats.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/frmProgress.h"
-#include "gui/editor/ConfigTree.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ImageList.h"
+#include "gui/editor/TreeActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,12 +29,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
+#include <QUndoStack>
 
 namespace pellor {
 
@@ -43,13 +46,17 @@ constexpr qint32 kEditorProfile = 3; // the settings target of the editor profil
 } // namespace
 
 frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
-    : QMainWindow(parent), m_ctx(std::move(context)), m_nodes(std::make_shared<NodeTree>()) {
+    : QMainWindow(parent), m_ctx(std::move(context)),
+      m_document(std::make_unique<ConfigDocument>(m_ctx.state)) {
     setObjectName(QStringLiteral("frmPellorConfig"));
     m_ui.setupUi(this);
-    m_tree = std::make_unique<ConfigTree>(m_nodes);
-    m_model = std::make_unique<ConfigTreeModel>(m_nodes,
+    m_model = std::make_unique<ConfigTreeModel>(m_document->sharedNodes(),
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
+    TreeActions::Hooks hooks;
+    hooks.clearTabs = [this] { ClearTabs(); };
+    m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
+                                              std::move(hooks));
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
@@ -57,10 +64,12 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
 
 frmPellorConfig::~frmPellorConfig() {
     m_ui.tvList->setModel(nullptr);
+    m_model.reset(); // stops observing the tree before the document goes
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 112-114, 116, 119-122, 158-161, 222-257, 313, 2051-2056, 2058, 2059
+// text ids: 100, 112-114, 116, 119-122, 158-161, 222-257, 313, 2051-2056, 2058, 2059,
+// 20000, 20001
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
 }
@@ -101,17 +110,76 @@ void frmPellorConfig::connectSignals() {
         m_ui.tvList->setCurrentIndex(i);
         NodeClick(n);
     });
-    connect(m_tree.get(), &ConfigTree::defaultControllersChanged, this,
+    connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
             &frmPellorConfig::syncDefaultControllerList);
     connect(m_ui.cmbDefaultController, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_tree->setDefaultControllerIndex(index); });
+            [this](int index) { m_document->setDefaultControllerIndex(index); });
+    connect(m_document.get(), &ConfigDocument::countersChanged, this,
+            &frmPellorConfig::writeCounters);
+    connect(m_document.get(), &ConfigDocument::selectionRequested, this,
+            &frmPellorConfig::showSelectedNode);
+    connectEditCommands();
+}
+
+void frmPellorConfig::connectEditCommands() {
+    for (int i = 0; i < m_ui.mnuEditItem.size(); ++i)
+        connect(m_ui.mnuEditItem[i], &QAction::triggered, this,
+                [this, i] { m_actions->mnuEditItem_Click(i); });
+    for (int i = 0; i < m_ui.mnuPopupItem.size(); ++i)
+        connect(m_ui.mnuPopupItem[i], &QAction::triggered, this,
+                [this, i] { m_actions->mnuPopupItem_Click(i); });
+    connect(m_ui.tbarMainButton[5], &QAction::triggered, this,
+            [this] { m_actions->DeleteSelectedNode(); });
+    connect(m_ui.mnuUndo, &QAction::triggered, this, [this] { m_actions->undo(); });
+    connect(m_ui.mnuRedo, &QAction::triggered, this, [this] { m_actions->redo(); });
+    QUndoStack& history = m_document->undoStack();
+    connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
+    connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
+    connect(&history, &QUndoStack::canRedoChanged, this, &frmPellorConfig::updateHistoryActions);
+    m_ui.tvList->installEventFilter(m_actions.get());
+    m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
+            &frmPellorConfig::showPopupMenu);
+}
+
+void frmPellorConfig::updateHistoryActions() {
+    // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself).
+    const auto caption = [this](int verb, QString name) {
+        return name.isEmpty() ? text(verb) : text(verb) + u' ' + name.replace(QStringLiteral("&"), QStringLiteral("&&"));
+    };
+    const QUndoStack& history = m_document->undoStack();
+    m_ui.mnuUndo->setText(caption(20000, history.undoText()));
+    m_ui.mnuUndo->setEnabled(history.canUndo());
+    m_ui.mnuRedo->setText(caption(20001, history.redoText()));
+    m_ui.mnuRedo->setEnabled(history.canRedo());
+}
+
+void frmPellorConfig::showPopupMenu(const QPoint& at) {
+    const QModelIndex index = m_ui.tvList->indexAt(at);
+    if (!index.isValid() || m_ctx.state.isLinkMode())
+        return;
+    showSelectedNode(m_model->nodeAt(index));
+    m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
+}
+
+void frmPellorConfig::showSelectedNode(TreeNode* node) {
+    const QModelIndex index = m_model->indexOf(node);
+    if (!index.isValid())
+        return;
+    m_ui.tvList->scrollTo(index);
+    if (m_ui.tvList->currentIndex() != index && m_ready)
+        m_ui.tvList->setCurrentIndex(index); // shown as clicked through currentChanged
+    else {
+        m_ui.tvList->setCurrentIndex(index);
+        NodeClick(node);
+    }
 }
 
 void frmPellorConfig::syncDefaultControllerList() {
     QSignalBlocker block(m_ui.cmbDefaultController);
     m_ui.cmbDefaultController->clear();
-    m_ui.cmbDefaultController->addItems(m_tree->defaultControllers());
-    m_ui.cmbDefaultController->setCurrentIndex(m_tree->defaultControllerIndex());
+    m_ui.cmbDefaultController->addItems(m_document->defaultControllers());
+    m_ui.cmbDefaultController->setCurrentIndex(m_document->defaultControllerIndex());
 }
 
 void frmPellorConfig::fillFixedLists() {
@@ -206,7 +274,6 @@ bool frmPellorConfig::LoadMain() {
     const QString path = m_settings->m_strDataFilePath;
     if (path.isEmpty() || !fileExists(path) || !OpenDocument(path))
         NewDocument();
-    m_tree->RefreshDefaultCtrlList();
     QApplication::processEvents();
 
     // Phase 2.
@@ -282,7 +349,7 @@ void frmPellorConfig::RebuildTitle() {
 void frmPellorConfig::NodeClick(TreeNode* node) {
     if (!node || m_ctx.state.isLinkMode())
         return;
-    m_nodes->setSelectedNode(node);
+    m_document->nodes().setSelectedNode(node);
     const SerialObject* tag = node->tag().get();
     if (const auto* item = dynamic_cast<const clsPellorItem*>(tag)) {
         QString group, bare;
@@ -293,7 +360,7 @@ void frmPellorConfig::NodeClick(TreeNode* node) {
         m_ui.tvList->setToolTip(item->LinkItem.isEmpty()
                                     ? QString()
                                     : m_ctx.locale.GetStringArgs(161, {item->LinkItem}));
-    } else if (TreeNode* ctrl = m_tree->GetParentController(node)) {
+    } else if (TreeNode* ctrl = TreeRules::GetParentController(node)) {
         WriteMessagePane(2, ctrl->text());
         m_ui.tvList->setToolTip(QString());
     } else if (dynamic_cast<const clsPellorWorkspace*>(tag)) {
@@ -302,7 +369,7 @@ void frmPellorConfig::NodeClick(TreeNode* node) {
 }
 
 void frmPellorConfig::selectFirstNode() {
-    if (TreeNode* first = m_nodes->firstNode()) {
+    if (TreeNode* first = m_document->root()) {
         m_ui.tvList->setCurrentIndex(m_model->indexOf(first));
         NodeClick(first);
     }
@@ -311,7 +378,7 @@ void frmPellorConfig::selectFirstNode() {
 void frmPellorConfig::showTreeState() {
     // Expand what the document stores as expanded, select what it stores as selected.
     std::vector<TreeNode*> pending;
-    for (const auto& n : m_nodes->topLevel())
+    for (const auto& n : m_document->nodes().topLevel())
         pending.push_back(n.get());
     while (!pending.empty()) {
         TreeNode* n = pending.back();
@@ -328,24 +395,14 @@ void frmPellorConfig::showTreeState() {
 
 bool frmPellorConfig::NewDocument() {
     m_ready = false;
-    m_tree->ClearLists();
-    const qint32 rootImage = m_ctx.variant.rootImageIndex;
-    auto root = m_nodes->add(nullptr, QStringLiteral("Engine"), QStringLiteral("Engine"), rootImage,
-                             rootImage);
-    if (!root)
+    if (!m_document->newDocument(m_ctx.variant.rootImageIndex))
         return false;
-    auto workspace = std::make_shared<clsPellorWorkspace>();
-    workspace->Initialize();
-    root->setTag(workspace);
     if (m_settings)
         m_settings->m_strDataFilePath.clear();
     m_ui.tvList->setFocus();
     selectFirstNode();
-    m_ctx.state.resetControllerCount();
-    m_ctx.state.resetItemCount();
     WriteMessagePane(2, QString());
     WriteMessagePane(3, QString());
-    writeCounters();
     m_ready = true;
     return true;
 }
@@ -370,24 +427,20 @@ bool frmPellorConfig::OpenDocument(const QString& path) {
     }
 
     m_ui.tvList->hide();
-    ConfigDocument document(m_ctx.state);
     frmProgress& window = progress();
-    document.setProgressHandler([&window] { window.refreshElapsed(); });
-    window.setLoadWork([&] { return document.load(file, m_nodes, m_ctx.variant.rootImageIndex); });
-    m_model->beginBulkChange();
-    m_tree->ClearLists();
+    window.setLoadWork([&] {
+        return m_document->open(file, m_ctx.variant.rootImageIndex,
+                                [&window] { window.refreshElapsed(); });
+    });
     window.SetActionPramater(QStringLiteral("2"), frmProgress::DocumentTarget);
     window.exec();
-    m_model->endBulkChange();
     const bool ok = window.m_isSuccess;
     if (ok) {
-        m_tree->RefreshDefaultCtrlList();
         showTreeState();
     } else {
-        qCWarning(lcPellor).noquote() << document.errorString();
+        qCWarning(lcPellor).noquote() << m_document->errorString();
         message(122, MessageStyle::OkOnly + MessageStyle::Exclamation);
     }
-    writeCounters();
     m_ui.tvList->show();
     return ok;
 }
@@ -415,14 +468,13 @@ void frmPellorConfig::SaveDocument(bool saveAs) {
     if (!ServerSettingsTransaction(*m_settings, m_ctx.variant, m_ctx.registry, m_ctx.state)
              .SaveRegData())
         message(114, MessageStyle::OkOnly + MessageStyle::Exclamation);
-    ConfigDocument document(m_ctx.state);
     frmProgress& window = progress();
-    window.setSaveWork([&] { return document.save(*m_nodes, path); });
+    window.setSaveWork([&] { return m_document->save(path); });
     window.SetActionPramater(QStringLiteral("1"), frmProgress::DocumentTarget);
     window.exec();
     if (!window.m_isSuccess) {
         m_ctx.state.setModified(true); // what is on disk is not what the tree shows
-        qCWarning(lcPellor).noquote() << document.errorString();
+        qCWarning(lcPellor).noquote() << m_document->errorString();
         message(116, MessageStyle::OkOnly + MessageStyle::Exclamation);
     }
     m_ui.tvList->show();

@@ -9,12 +9,12 @@
 
 namespace pellor {
 
-class ConfigTree;
+class ConfigDocument;
 class ConfigTreeModel;
-class NodeTree;
 class Prompter;
 class ProgramState;
 class RegistryBackend;
+class TreeActions;
 class TreeNode;
 class clsPellorData;
 class frmProgress;
@@ -31,7 +31,8 @@ struct MainWindowContext {
 };
 
 // The main window of the editor: the configuration tree on the left, the property pages on
-// the right, the File and Help menus, the tool bar and the status bar. It loads the editor
+// the right, the File, Edit and Help menus, the tree's pop-up menu, the tool bar and the
+// status bar. It loads the editor
 // and server settings and the last document at start, and on closing asks to save and
 // stores its placement.
 class frmPellorConfig : public QMainWindow {
@@ -64,7 +65,8 @@ public:
     // Shows a node as clicked: selects it, fills the status panels and the tree's tool tip.
     void NodeClick(TreeNode* node);
 
-    ConfigTree& configTree() const { return *m_tree; }
+    ConfigDocument& document() const { return *m_document; }
+    TreeActions& treeActions() const { return *m_actions; }
     ConfigTreeModel& treeModel() const { return *m_model; }
     clsPellorData* settings() const { return m_settings.get(); }
     const MainWindowUi& ui() const { return m_ui; }
@@ -74,6 +76,10 @@ protected:
 
 private:
     void connectSignals();
+    void connectEditCommands();
+    void updateHistoryActions();
+    void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
+    void showPopupMenu(const QPoint& at);
     void fillFixedLists();
     void applyStoredPlacement();
     void storePlacement();
@@ -89,9 +95,9 @@ private:
 
     MainWindowContext m_ctx;
     MainWindowUi m_ui;
-    std::shared_ptr<NodeTree> m_nodes;
-    std::unique_ptr<ConfigTree> m_tree;
+    std::unique_ptr<ConfigDocument> m_document;
     std::unique_ptr<ConfigTreeModel> m_model;
+    std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;
     bool m_ready = false;

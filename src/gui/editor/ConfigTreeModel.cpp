@@ -44,20 +44,6 @@ QModelIndex ConfigTreeModel::indexOf(const TreeNode* node) const {
     return createIndex(node->siblingIndex(), 0, const_cast<TreeNode*>(node));
 }
 
-void ConfigTreeModel::beginBulkChange() {
-    if (m_bulkDepth++ == 0) {
-        beginResetModel();
-        m_tree->setObserver(nullptr);
-    }
-}
-
-void ConfigTreeModel::endBulkChange() {
-    if (m_bulkDepth > 0 && --m_bulkDepth == 0) {
-        m_tree->setObserver(this);
-        endResetModel();
-    }
-}
-
 QModelIndex ConfigTreeModel::index(int row, int column, const QModelIndex& parent) const {
     if (column != 0 || row < 0)
         return {};
@@ -147,11 +133,31 @@ void ConfigTreeModel::nodeChanged(TreeNode* node) {
     emit dataChanged(i, i);
 }
 
-void ConfigTreeModel::treeAboutToBeCleared() {
+void ConfigTreeModel::childrenAboutToBeReordered() {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    m_movingIndexes = persistentIndexList();
+    m_movingNodes.clear();
+    m_movingNodes.reserve(size_t(m_movingIndexes.size()));
+    for (const QModelIndex& i : m_movingIndexes)
+        m_movingNodes.push_back(nodeAt(i));
+}
+
+void ConfigTreeModel::childrenReordered() {
+    QModelIndexList now;
+    now.reserve(m_movingIndexes.size());
+    for (TreeNode* n : m_movingNodes)
+        now.append(indexOf(n));
+    changePersistentIndexList(m_movingIndexes, now);
+    m_movingIndexes.clear();
+    m_movingNodes.clear();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ConfigTreeModel::treeAboutToBeReset() {
     beginResetModel();
 }
 
-void ConfigTreeModel::treeCleared() {
+void ConfigTreeModel::treeReset() {
     endResetModel();
 }
 

@@ -14,8 +14,8 @@ class TreeNode;
 
 // Shows a NodeTree in a QTreeView: one column, the node's text, its image (the selected
 // image while selected), bold font and colours. The model follows every change of the tree
-// it observes; bulk work runs between beginBulkChange() and endBulkChange() and resets the
-// view once instead of row by row.
+// it observes: rows come and go one by one, a sort is a layout change that keeps the view's
+// expansion and selection, and the tree's bulk work resets the view once.
 class ConfigTreeModel : public QAbstractItemModel, private NodeTreeObserver {
     Q_OBJECT
 
@@ -30,9 +30,6 @@ public:
     TreeNode* nodeAt(const QModelIndex& index) const;
     QModelIndex indexOf(const TreeNode* node) const;
 
-    void beginBulkChange();
-    void endBulkChange();
-
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -46,12 +43,16 @@ private:
     void nodeAboutToBeRemoved(TreeNode* node) override;
     void nodeRemoved() override;
     void nodeChanged(TreeNode* node) override;
-    void treeAboutToBeCleared() override;
-    void treeCleared() override;
+    void childrenAboutToBeReordered() override;
+    void childrenReordered() override;
+    void treeAboutToBeReset() override;
+    void treeReset() override;
 
     std::shared_ptr<NodeTree> m_tree;
     IconProvider m_icons;
-    int m_bulkDepth = 0;
+    // Persistent indexes and their nodes while children are reordered.
+    QModelIndexList m_movingIndexes;
+    std::vector<TreeNode*> m_movingNodes;
 };
 
 } // namespace pellor

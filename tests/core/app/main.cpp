@@ -1,4 +1,6 @@
 // Runs every test class of the start-up area in one executable.
+#include "TestEnvironment.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
 
@@ -10,6 +12,7 @@ int runInstanceGuardTests(int argc, char** argv);
 int runProgramPathsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     int failures = 0;

@@ -1,4 +1,6 @@
 // Runs every test class of the language area in one executable.
+#include "TestEnvironment.h"
+
 #include <QCoreApplication>
 
 int runModLocaleTests(int argc, char** argv);
@@ -6,6 +8,7 @@ int runTextIdsTests(int argc, char** argv);
 int runInstalledLocalesTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runModLocaleTests, runTextIdsTests, runInstalledLocalesTests})

@@ -1,12 +1,16 @@
 // Runs every test class of the platform area in one executable.
+#include "TestEnvironment.h"
+
 #include <QCoreApplication>
 
 int runNumberTextTests(int argc, char** argv);
+int runEnvironmentStringsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runNumberTextTests})
+    for (auto run : {runNumberTextTests, runEnvironmentStringsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

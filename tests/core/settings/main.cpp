@@ -1,18 +1,16 @@
-// Runs every test class of the settings stores in one executable.
+// Runs every test class of the server settings area in one executable.
+#include "TestEnvironment.h"
+
 #include <QCoreApplication>
 
-int runEnvironmentStringsTests(int argc, char** argv);
-int runRegistryTextTests(int argc, char** argv);
-int runFileRegistryTests(int argc, char** argv);
-int runRegKeyTests(int argc, char** argv);
-int runProfileTests(int argc, char** argv);
 int runPellorDataTests(int argc, char** argv);
+int runServerSettingsTransactionTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runEnvironmentStringsTests, runRegistryTextTests, runFileRegistryTests,
-                     runRegKeyTests, runProfileTests, runPellorDataTests})
+    for (auto run : {runPellorDataTests, runServerSettingsTransactionTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 #include "core/app/ProgramVariant.h"
-#include "core/persistence/FileRegistry.h"
-#include "core/persistence/clsPellorData.h"
-#include "core/persistence/clsProfile.h"
-#include "core/persistence/clsRegKey.h"
+#include "core/registry/FileRegistry.h"
+#include "core/settings/clsPellorData.h"
+#include "core/profile/clsProfile.h"
+#include "core/registry/clsRegKey.h"
 #include "core/platform/Prompter.h"
 
 #include "ScriptedPrompter.h"

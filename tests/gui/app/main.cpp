@@ -1,4 +1,6 @@
 // Runs every test class of the start-up area's windows in one executable.
+#include "TestEnvironment.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -7,6 +9,7 @@ int runEnableControlTests(int argc, char** argv);
 int runSingleInstanceTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     int failures = 0;

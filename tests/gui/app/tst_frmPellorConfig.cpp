@@ -6,15 +6,16 @@
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
-#include "core/persistence/ConfigDocument.h"
-#include "core/persistence/FileRegistry.h"
-#include "core/persistence/UserInterfaceLanguage.h"
-#include "core/persistence/clsPellorData.h"
-#include "core/persistence/clsProfile.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/DocumentFile.h"
+#include "core/document/TreeRules.h"
+#include "core/registry/FileRegistry.h"
+#include "core/settings/UserInterfaceLanguage.h"
+#include "core/settings/clsPellorData.h"
+#include "core/profile/clsProfile.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/ClipboardFormats.h"
 #include "gui/app/frmPellorConfig.h"
-#include "gui/editor/ConfigTree.h"
 #include "gui/editor/ConfigTreeModel.h"
 
 #include <QAction>
@@ -44,20 +45,16 @@ constexpr int kMsgEmptyClipboard = 160;
 QString writeSmallDocument(const QString& path, int items = 2) {
     ProgramState state;
     auto tree = std::make_shared<NodeTree>();
-    ConfigTree config(tree);
-    auto root = tree->add(nullptr, QStringLiteral("Engine"), QStringLiteral("Engine"), 22, 22);
-    auto ws = std::make_shared<clsPellorWorkspace>();
-    ws->Initialize();
-    root->setTag(ws);
+    TreeRules::AddWorkspaceRoot(*tree, 22);
     auto ctrl = std::make_shared<clsPellorController>();
     ctrl->Initialize(QStringLiteral("RC1"));
-    config.AddCtrlList(ctrl);
+    TreeRules::AddCtrlList(*tree, ctrl);
     for (int i = 1; i <= items; ++i) {
         auto item = std::make_shared<clsPellorItem>();
         item->Initialize(QStringLiteral("RC1"), QStringLiteral("I%1").arg(i));
-        config.AddItemList(item);
+        TreeRules::AddItemList(*tree, item);
     }
-    ConfigDocument(state).save(*tree, path);
+    DocumentFile(state).save(*tree, path);
     return path;
 }
 
@@ -141,7 +138,7 @@ private slots:
         QCOMPARE(e.window->windowTitle(),
                  QStringLiteral("PellorConfig") + suffix + QStringLiteral(" - ") + e.text(158));
         QVERIFY(!e.text(158).isEmpty());
-        TreeNode* root = e.window->configTree().root();
+        TreeNode* root = e.window->document().root();
         QVERIFY(root);
         QCOMPARE(root->key(), QStringLiteral("Engine"));
         QCOMPARE(root->image(), rootImage);
@@ -166,8 +163,8 @@ private slots:
         QCOMPARE(e.panel(4), QStringLiteral("1"));
         QCOMPARE(e.panel(5), QStringLiteral("3"));
         QCOMPARE(e.panel(2), e.text(3009)); // the starting caption, in the current language
-        QVERIFY(e.window->configTree().nodes().nodeByKey(QStringLiteral("Engine\\RC1\\I3")));
-        QCOMPARE(e.window->configTree().defaultControllers(), QStringList{QStringLiteral("RC1")});
+        QVERIFY(e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1\\I3")));
+        QCOMPARE(e.window->document().defaultControllers(), QStringList{QStringLiteral("RC1")});
         QVERIFY(e.prompter.asked().isEmpty());
     }
 
@@ -177,7 +174,7 @@ private slots:
         e.make();
         QVERIFY(e.window->LoadMain());
         QVERIFY(e.prompter.asked().isEmpty());
-        QCOMPARE(e.window->configTree().nodes().Count(), 1);
+        QCOMPARE(e.window->document().nodes().Count(), 1);
         QVERIFY(e.window->settings()->m_strDataFilePath.isEmpty());
     }
 
@@ -208,10 +205,10 @@ private slots:
         e.window->mnuFileItem_Click(1); // Open
         QCOMPARE(e.prompter.asked().last().kind, QStringLiteral("open"));
         QCOMPARE(e.prompter.asked().last().dialog.title, e.text(120));
-        QCOMPARE(e.window->configTree().nodes().Count(), 4);
+        QCOMPARE(e.window->document().nodes().Count(), 4);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + doc);
         QVERIFY(e.state.isModified()); // opening marks the document modified
-        QCOMPARE(e.window->configTree().root()->image(), 22);
+        QCOMPARE(e.window->document().root()->image(), 22);
 
         // Save writes to the open document's path without asking.
         const int asked = e.prompter.asked().size();
@@ -239,7 +236,7 @@ private slots:
 
         // New empties the tree and forgets the path.
         e.window->mnuFileItem_Click(0);
-        QCOMPARE(e.window->configTree().nodes().Count(), 1);
+        QCOMPARE(e.window->document().nodes().Count(), 1);
         QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + e.text(158));
     }
 
@@ -248,7 +245,7 @@ private slots:
         QVERIFY(e.window->LoadMain());
         e.prompter.answerText(std::nullopt);
         e.window->mnuFileItem_Click(1);
-        QCOMPARE(e.window->configTree().nodes().Count(), 1);
+        QCOMPARE(e.window->document().nodes().Count(), 1);
         QVERIFY(e.state.isModified());
         QVERIFY(e.window->isReady());
     }
@@ -385,7 +382,7 @@ private slots:
         view->setCurrentIndex(view->model()->index(1, 0, ctrl));
         view->collapse(ctrl);
         QCOMPARE(view->currentIndex(), ctrl);
-        QCOMPARE(e.window->configTree().nodes().selectedNode()->key(),
+        QCOMPARE(e.window->document().nodes().selectedNode()->key(),
                  QStringLiteral("Engine\\RC1"));
         QCOMPARE(e.panel(2), QStringLiteral("RC1"));
     }
@@ -409,7 +406,7 @@ private slots:
         const QString doc = writeSmallDocument(e.path(QStringLiteral("big.plr")), 100000);
         QVERIFY(e.window->OpenDocument(doc));
         QCOMPARE(e.panel(5), QStringLiteral("100000"));
-        TreeNode* ctrl = e.window->configTree().nodes().nodeByKey(QStringLiteral("Engine\\RC1"));
+        TreeNode* ctrl = e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1"));
         QVERIFY(ctrl);
         QCOMPARE(ctrl->childCount(), 100000);
         QVERIFY(ctrl->childByText(QStringLiteral("i99999")));
@@ -423,17 +420,17 @@ private slots:
         QVERIFY(e.window->LoadMain());
         auto ctrl = std::make_shared<clsPellorController>();
         ctrl->Initialize(QStringLiteral("C"));
-        QVERIFY(e.window->configTree().AddCtrlList(ctrl));
+        QVERIFY(TreeRules::AddCtrlList(e.window->document().nodes(), ctrl));
         auto item = std::make_shared<clsPellorItem>();
         item->Initialize(QStringLiteral("C"), QStringLiteral("I"));
         item->LinkItem = QStringLiteral("D\\J");
-        QVERIFY(e.window->configTree().AddItemList(item));
+        QVERIFY(TreeRules::AddItemList(e.window->document().nodes(), item));
         e.window->NodeClick(
-            e.window->configTree().nodes().nodeByKey(QStringLiteral("Engine\\C\\I")));
+            e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\C\\I")));
         QCOMPARE(e.window->ui().tvList->toolTip(),
                  e.locale.GetStringArgs(161, {QStringLiteral("D\\J")}));
         QCOMPARE(e.panel(3), QStringLiteral("I"));
-        e.window->NodeClick(e.window->configTree().root());
+        e.window->NodeClick(e.window->document().root());
         QCOMPARE(e.window->ui().tvList->toolTip(), QString());
     }
 };

@@ -1,5 +1,8 @@
 #include "gui/dialogs/frmProgress.h"
 
+#include "TestEnvironment.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -98,5 +101,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFrmProgress)
+int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
+    QApplication app(argc, argv);
+    TestFrmProgress test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_frmProgress.moc"

@@ -1,13 +1,16 @@
-#include <QApplication>
-#include <QTest>
+// Runs every test class of the tree editor in one executable.
+#include "TestEnvironment.h"
 
-int runConfigTreeTests(int argc, char** argv);
+#include <QApplication>
+
 int runConfigTreeModelTests(int argc, char** argv);
+int runTreeActionsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
     QApplication app(argc, argv);
     int failures = 0;
-    failures += runConfigTreeTests(argc, argv);
-    failures += runConfigTreeModelTests(argc, argv);
-    return failures;
+    for (auto run : {runConfigTreeModelTests, runTreeActionsTests})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,13 @@
+#include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
+#include "core/document/commands/AddNode.h"
+#include "core/document/commands/RemoveNodes.h"
+#include "core/document/commands/RenameNode.h"
+#include "core/document/commands/SortChildren.h"
 #include "core/model/NodeTree.h"
+#include "core/model/clsPellorController.h"
+#include "core/model/clsPellorItem.h"
 #include "gui/editor/ConfigTreeModel.h"
 
 #include <QAbstractItemModelTester>
@@ -6,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <QUndoStack>
 
 using namespace pellor;
 
@@ -59,12 +69,12 @@ private slots:
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
 
-        model.beginBulkChange();
+        nodes->beginBulkChange();
         auto root = nodes->add(nullptr, QStringLiteral("Engine"), QStringLiteral("Engine"));
         for (int i = 0; i < 1000; ++i)
             nodes->add(root.get(), QStringLiteral("Engine\\C%1").arg(i),
                        QStringLiteral("C%1").arg(i));
-        model.endBulkChange();
+        nodes->endBulkChange();
 
         QCOMPARE(inserted.count(), 0);
         QCOMPARE(reset.count(), 1);
@@ -89,6 +99,55 @@ private slots:
         view.setModel(&model);
         view.show();
         QVERIFY(view.visualRect(i).isValid());
+    }
+
+    // Edits and their undo move rows; none of them resets the view, so what the user has
+    // expanded and selected stays.
+    void editsKeepTheViewsExpansionAndSelection() {
+        ProgramState state;
+        ConfigDocument doc(state);
+        doc.newDocument(22);
+        ConfigTreeModel model(doc.sharedNodes(), iconFor);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (const char* c : {"C3", "C1", "C2"}) {
+            auto ctrl = std::make_shared<clsPellorController>();
+            ctrl->Initialize(QString::fromLatin1(c));
+            doc.push(new AddNode(doc, ctrl, QString()));
+            for (const char* i : {"b", "a"}) {
+                auto item = std::make_shared<clsPellorItem>();
+                item->Initialize(QString::fromLatin1(c), QString::fromLatin1(i));
+                doc.push(new AddNode(doc, item, QString()));
+            }
+        }
+        QTreeView view;
+        view.setModel(&model);
+        view.show();
+        const auto node = [&](const char* key) {
+            return doc.nodes().nodeByKey(QString::fromLatin1(key));
+        };
+        view.expand(model.indexOf(doc.root()));
+        view.expand(model.indexOf(node("Engine\\C1")));
+        view.setCurrentIndex(model.indexOf(node("Engine\\C1\\a")));
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+        TreeNode* c3 = node("Engine\\C3");
+        doc.push(new RemoveNodes(doc, *c3, TreeRules::nodeAfterRemoval(c3), QString()));
+        doc.undoStack().undo();
+        doc.undoStack().redo();
+        doc.undoStack().undo();
+        doc.push(new RenameNode(doc, *node("Engine\\C1"), QStringLiteral("C0"), QString()));
+        doc.push(new SortChildren(doc, *doc.root(), QString()));
+        doc.undoStack().undo();
+        doc.undoStack().redo();
+
+        QCOMPARE(reset.count(), 0);
+        TreeNode* c0 = node("Engine\\C0");
+        QCOMPARE(c0->siblingIndex(), 0);
+        QVERIFY(view.isExpanded(model.indexOf(c0)));
+        QCOMPARE(model.nodeAt(view.currentIndex()), node("Engine\\C0\\a"));
+        QCOMPARE(model.indexOf(c0).data().toString(), QStringLiteral("C0"));
+        QCOMPARE(model.rowCount(model.indexOf(c3)), 2);
     }
 };
 

@@ -3,6 +3,9 @@
 #include "core/model/NodeImages.h"
 #include "gui/editor/ImageList.h"
 
+#include "TestEnvironment.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QMap>
 #include <QRect>
@@ -267,5 +270,10 @@ void TestImageList::sharpIconMatchesPicture() {
     QVERIFY2(far <= 40, qPrintable(QStringLiteral("%1 pixels differ").arg(far)));
 }
 
-QTEST_MAIN(TestImageList)
+int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
+    QApplication app(argc, argv);
+    TestImageList test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_ImageList.moc"

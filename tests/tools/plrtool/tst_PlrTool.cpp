@@ -7,7 +7,7 @@
 #include "core/model/clsPellorGroup.h"
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
-#include "core/persistence/ConfigDocument.h"
+#include "core/document/DocumentFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,7 +92,7 @@ bool saveSampleDocument(const QString& path) {
     addItem(ctrlNodes[0], QStringLiteral("RC1"), QStringLiteral("Pressure"), false);
     addItem(ctrlNodes[1], QStringLiteral("RC2"), QStringLiteral("Level"), false);
     ProgramState state;
-    return ConfigDocument(state).save(tree, path);
+    return DocumentFile(state).save(tree, path);
 }
 
 QStringList entriesOf(const QString& dir) {
@@ -224,7 +224,7 @@ void TestPlrTool::resaveWritesWhatTheEditorSaves() {
 }
 
 void TestPlrTool::resaveConvertsShiftJisToUtf8() {
-    const QString in = QStringLiteral(PERSISTENCE_FIXTURES "/shift_jis.plr");
+    const QString in = QStringLiteral(DOCUMENT_FIXTURES "/shift_jis.plr");
     const QString out = m_dir.filePath(QStringLiteral("from-shift_jis.plr"));
     Run r = plrtool({"resave", in, out});
     QCOMPARE(r.exitCode, 0);

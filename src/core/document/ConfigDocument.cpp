@@ -1,0 +1,133 @@
+#include "core/document/ConfigDocument.h"
+
+#include "core/app/ProgramState.h"
+#include "core/document/DocumentFile.h"
+#include "core/document/TreeRules.h"
+#include "core/model/NodeTree.h"
+
+#include <QUndoStack>
+
+namespace pellor {
+
+ConfigDocument::ConfigDocument(ProgramState& state, QObject* parent)
+    : QObject(parent), m_state(state), m_nodes(std::make_shared<NodeTree>()),
+      m_undoStack(std::make_unique<QUndoStack>()) {}
+
+ConfigDocument::~ConfigDocument() {
+    // Commands hold nodes taken out of the tree; they go before the tree does.
+    m_undoStack.reset();
+}
+
+TreeNode* ConfigDocument::root() const {
+    return m_nodes->firstNode();
+}
+
+TreeNode* ConfigDocument::selectedNode() const {
+    return m_nodes->selectedNode();
+}
+
+void ConfigDocument::forgetHistory() {
+    m_undoStack->clear();
+}
+
+void ConfigDocument::ClearLists() {
+    forgetHistory();
+    m_nodes->clear();
+    m_defaults.clear();
+    emit defaultControllersChanged();
+}
+
+bool ConfigDocument::newDocument(qint32 rootImage) {
+    ClearLists();
+    m_state.resetControllerCount();
+    m_state.resetItemCount();
+    const bool ok = TreeRules::AddWorkspaceRoot(*m_nodes, rootImage) != nullptr;
+    emit countersChanged();
+    emit documentReset();
+    return ok;
+}
+
+bool ConfigDocument::open(const QString& path, qint32 rootImage, std::function<void()> progress) {
+    ClearLists();
+    DocumentFile file(m_state);
+    file.setProgressHandler(std::move(progress));
+    m_nodes->beginBulkChange();
+    const bool ok = file.load(path, m_nodes, rootImage);
+    m_nodes->endBulkChange();
+    m_error = ok ? QString() : file.errorString();
+    RefreshDefaultCtrlList();
+    emit countersChanged();
+    emit documentReset();
+    return ok;
+}
+
+bool ConfigDocument::save(const QString& path) {
+    DocumentFile file(m_state);
+    const bool ok = file.save(*m_nodes, path);
+    m_error = ok ? QString() : file.errorString();
+    return ok;
+}
+
+void ConfigDocument::setDefaultControllerIndex(int index) {
+    if (m_defaults.setIndex(index))
+        emit defaultControllersChanged();
+}
+
+void ConfigDocument::setDefaultController(const QString& name) {
+    if (m_defaults.setCurrent(name))
+        emit defaultControllersChanged();
+}
+
+void ConfigDocument::RefreshDefaultCtrlList() {
+    m_defaults.RefreshDefaultCtrlList(*m_nodes);
+    emit defaultControllersChanged();
+}
+
+void ConfigDocument::push(QUndoCommand* command) {
+    m_undoStack->push(command);
+}
+
+TreeNode* ConfigDocument::insertNew(const std::shared_ptr<SerialObject>& object) {
+    return TreeRules::addNode(*m_nodes, object);
+}
+
+std::shared_ptr<TreeNode> ConfigDocument::take(TreeNode* node) {
+    return m_nodes->take(node);
+}
+
+bool ConfigDocument::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree) {
+    return m_nodes->insert(parent, row, subtree);
+}
+
+void ConfigDocument::rename(const std::vector<NodeName>& names) {
+    for (const NodeName& n : names)
+        n.node->setKey(QString());
+    for (const NodeName& n : names) {
+        n.node->setKey(n.key);
+        if (n.node->text() != n.text)
+            n.node->setText(n.text);
+    }
+}
+
+bool ConfigDocument::reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders) {
+    return m_nodes->reorder(orders);
+}
+
+void ConfigDocument::addToCounters(qint32 controllers, qint32 items) {
+    m_state.addToControllerCount(controllers);
+    m_state.addToItemCount(items);
+    emit countersChanged();
+}
+
+void ConfigDocument::requestSelection(TreeNode* node) {
+    if (node && node->tree() == m_nodes.get()) {
+        m_nodes->setSelectedNode(node);
+        emit selectionRequested(node);
+    }
+}
+
+void ConfigDocument::markModified() {
+    m_state.setModified(true);
+}
+
+} // namespace pellor

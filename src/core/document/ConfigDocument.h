@@ -1,0 +1,105 @@
+#pragma once
+
+#include "core/document/DefaultControllerList.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QUndoCommand;
+class QUndoStack;
+
+namespace pellor {
+
+class NodeTree;
+class ProgramState;
+class SerialObject;
+class TreeNode;
+
+// The open configuration document: the node tree with its workspace root, the list of
+// default-controller names and the history of edits. It is the one place that changes the
+// tree. Edits are commands pushed onto its undo stack; each command changes the tree only
+// through the operations below, which keep the counters, the default-controller list and the
+// document-modified flag in step and tell the windows through signals. The tree's own
+// observer (the tree view's model) follows every node that comes, goes or moves.
+class ConfigDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ConfigDocument(ProgramState& state, QObject* parent = nullptr);
+    ~ConfigDocument() override;
+
+    ProgramState& state() const { return m_state; }
+    NodeTree& nodes() const { return *m_nodes; }
+    const std::shared_ptr<NodeTree>& sharedNodes() const { return m_nodes; }
+    // The "Engine" root (the first node), or nullptr.
+    TreeNode* root() const;
+    TreeNode* selectedNode() const;
+    QUndoStack& undoStack() const { return *m_undoStack; }
+
+    // A new document: only the root with a new workspace, counters at zero, no history.
+    bool newDocument(qint32 rootImage);
+    // Reads the file as the new document (counters from what it holds, no history). The
+    // tree is reset once, not node by node. On failure the tree holds what was read.
+    bool open(const QString& path, qint32 rootImage, std::function<void()> progress = {});
+    // Writes the document; success clears the document-modified flag.
+    bool save(const QString& path);
+    QString errorString() const { return m_error; }
+    // Removes every node and every default-controller entry, and forgets the history.
+    void ClearLists();
+
+    // The default-controller list.
+    const QStringList& defaultControllers() const { return m_defaults.entries(); }
+    int defaultControllerIndex() const { return m_defaults.index(); }
+    QString defaultController() const { return m_defaults.current(); }
+    void setDefaultControllerIndex(int index);
+    void setDefaultController(const QString& name);
+    void RefreshDefaultCtrlList();
+
+    // Runs an edit: pushes the command, which applies it at once.
+    void push(QUndoCommand* command);
+
+    // ---- Operations for the edit commands ----
+    // Inserts a new node for the object by the tree rules; nullptr when they refuse it.
+    TreeNode* insertNew(const std::shared_ptr<SerialObject>& object);
+    // Takes a node with its subtree out of the tree, keeping the nodes for insert().
+    std::shared_ptr<TreeNode> take(TreeNode* node);
+    // Puts a subtree that take() handed over back at its old place.
+    bool insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree);
+    // Gives a node a new key and text. Keys of several nodes change in two steps (all old
+    // keys released first), so swapping keys within one change cannot clash.
+    struct NodeName {
+        TreeNode* node;
+        QString key;
+        QString text;
+    };
+    void rename(const std::vector<NodeName>& names);
+    bool reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders);
+    // Adds to the controller and item counters (negative to lower them).
+    void addToCounters(qint32 controllers, qint32 items);
+    // Asks the windows to select the node and show it as if clicked.
+    void requestSelection(TreeNode* node);
+    void markModified();
+
+signals:
+    // The counters changed; status panels 4 and 5 show them.
+    void countersChanged();
+    void defaultControllersChanged();
+    // An edit (or its undo) wants this node selected and shown as if clicked.
+    void selectionRequested(pellor::TreeNode* node);
+    // A new document replaced the tree: the pages start afresh.
+    void documentReset();
+
+private:
+    void forgetHistory();
+
+    ProgramState& m_state;
+    std::shared_ptr<NodeTree> m_nodes;
+    DefaultControllerList m_defaults;
+    std::unique_ptr<QUndoStack> m_undoStack;
+    QString m_error;
+};
+
+} // namespace pellor

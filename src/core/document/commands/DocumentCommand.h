@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QUndoCommand>
+#include <memory>
+
+namespace pellor {
+
+class ConfigDocument;
+class TreeNode;
+
+// Base of the document's edit commands: remembers what an undo gives back besides the tree
+// itself, namely the node that was selected and the chosen default controller.
+class DocumentCommand : public QUndoCommand {
+protected:
+    DocumentCommand(ConfigDocument& document, const QString& text);
+
+    // Rebuilds the default-controller list and chooses what was chosen before the command.
+    void restoreDefaultController();
+    // Selects the node that was selected before the command.
+    void restoreSelection();
+
+    ConfigDocument& m_document;
+
+private:
+    std::shared_ptr<TreeNode> m_selectedBefore;
+    QString m_defaultBefore;
+};
+
+} // namespace pellor

@@ -1,0 +1,358 @@
+#include "gui/editor/TreeActions.h"
+
+#include "core/document/ConfigDocument.h"
+#include "core/document/DdeString.h"
+#include "core/document/TreeRules.h"
+#include "core/document/commands/AddNode.h"
+#include "core/document/commands/RemoveNodes.h"
+#include "core/document/commands/RenameNode.h"
+#include "core/document/commands/SortChildren.h"
+#include "core/model/NodeTree.h"
+#include "core/model/clsPellorController.h"
+#include "core/model/clsPellorGroup.h"
+#include "core/model/clsPellorItem.h"
+#include "core/platform/ProgramPaths.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/modLocale.h"
+#include "core/rules/NameRules.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QUndoStack>
+
+namespace pellor {
+
+namespace {
+
+// Menu indexes shared by the Edit menu and the pop-up menu.
+enum MenuIndex {
+    AddController = 0,
+    AddItem = 1,
+    AddArrayItem = 2,
+    AddAliasController = 4,
+    AddAliasItem = 5,
+    AddGroup = 7,
+    Rename = 9,
+    Delete = 10,
+    Copy = 12,
+    Paste = 13,
+    Sort = 15,
+};
+
+// The name of each add command in the history.
+int historyTextOfAdd(int index) {
+    switch (index) {
+    case AddController:
+        return 20010;
+    case AddItem:
+        return 20011;
+    case AddArrayItem:
+        return 20012;
+    case AddAliasController:
+        return 20013;
+    case AddAliasItem:
+        return 20014;
+    default:
+        return 20015;
+    }
+}
+
+} // namespace
+
+TreeActions::TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
+                         Hooks hooks, QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),
+      m_hooks(std::move(hooks)) {}
+
+// Prompts and messages of the tree commands.
+// text ids: 123, 124, 131, 133, 134, 136, 137, 143, 145, 147-150, 348-350, 20010-20018
+int TreeActions::message(int id, const QStringList& args) {
+    return m_locale.ShowMessage(m_prompter, id, MessageStyle::OkOnly + MessageStyle::Exclamation,
+                                TextOrId(), args);
+}
+
+void TreeActions::writeBackPages() {
+    if (m_hooks.writeBackPages)
+        m_hooks.writeBackPages();
+}
+
+void TreeActions::mnuEditItem_Click(int index) {
+    switch (index) {
+    case AddController:
+    case AddItem:
+    case AddArrayItem:
+    case AddAliasController:
+    case AddAliasItem:
+    case AddGroup:
+        AddNewNode(index);
+        break;
+    case Rename:
+        RenameSelectedNode();
+        break;
+    case Delete:
+        DeleteSelectedNode();
+        break;
+    case Copy:
+        if (m_hooks.copySubtree)
+            m_hooks.copySubtree();
+        break;
+    case Paste:
+        if (m_hooks.pasteSubtree)
+            m_hooks.pasteSubtree();
+        break;
+    case Sort:
+        SortSelectedNode();
+        break;
+    case 17:
+        CopyDdeString();
+        break;
+    default:
+        break;
+    }
+}
+
+void TreeActions::mnuPopupItem_Click(int index) {
+    if (index == 23)
+        CopyDdeString();
+    else if (index < 17)
+        mnuEditItem_Click(index);
+    // 17, 18 (subtree import and export) and 20, 21 (CSV) come with their own commands.
+}
+
+// ---- Add ----
+
+void TreeActions::AddNewNode(int index) {
+    int prompt = 348;
+    if (index == AddController || index == AddAliasController)
+        prompt = 123;
+    else if (index == AddItem || index == AddArrayItem || index == AddAliasItem)
+        prompt = 124;
+    const auto entered =
+        m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(), QString());
+    const NameRules::Verdict verdict =
+        NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
+    if (verdict.empty)
+        return;
+    if (!verdict.accepted()) {
+        message(verdict.messageId, {verdict.refused});
+        return;
+    }
+    writeBackPages();
+    if (index == AddController || index == AddAliasController)
+        addController(verdict.name, index == AddController ? 0 : 1, index);
+    else if (index == AddGroup)
+        addGroup(verdict.name);
+    else
+        addItem(verdict.name, index);
+}
+
+void TreeActions::addController(const QString& name, qint32 type, int index) {
+    auto ctrl = std::make_shared<clsPellorController>();
+    ctrl->Initialize(name);
+    ctrl->m_lType = type;
+    if (!TreeRules::placeController(m_document.nodes(), *ctrl)) {
+        message(131);
+        return;
+    }
+    auto* command =
+        new AddNode(m_document, ctrl, m_locale.GetStringArgs(historyTextOfAdd(index), {name}));
+    m_document.push(command);
+    if (!m_document.nodes().nodeByKey(TreeRules::controllerKey(name))) {
+        message(136);
+        return;
+    }
+    if (m_hooks.clearTabs)
+        m_hooks.clearTabs();
+}
+
+TreeNode* TreeActions::ownerController(TreeNode* selected, TreeNode** group) const {
+    *group = nullptr;
+    if (TreeRules::controllerOf(selected))
+        return selected;
+    if (TreeRules::groupOf(selected)) {
+        *group = selected;
+        return selected->parent();
+    }
+    if (TreeRules::itemOf(selected)) {
+        TreeNode* parent = selected->parent();
+        if (TreeRules::groupOf(parent)) {
+            *group = parent;
+            return parent->parent();
+        }
+        return parent;
+    }
+    return nullptr;
+}
+
+void TreeActions::addItem(const QString& name, int index) {
+    TreeNode* group = nullptr;
+    TreeNode* ctrl = ownerController(m_document.selectedNode(), &group);
+    if (!ctrl) {
+        message(133);
+        return;
+    }
+    auto item = std::make_shared<clsPellorItem>();
+    item->IsGroupMember = group != nullptr;
+    item->Initialize(ctrl->text(), group ? u'[' + group->text() + u']' + name : name);
+    if (index == AddArrayItem) {
+        item->m_lType = 2;
+        item->m_bVariableEnabled = false;
+        item->m_bExtrLink = true;
+    } else if (index == AddAliasItem) {
+        item->m_lType = 1;
+        item->m_bVariableEnabled = false;
+    }
+    if (!TreeRules::placeItem(m_document.nodes(), *item)) {
+        message(134);
+        return;
+    }
+    const QString key = item->FullName();
+    m_document.push(
+        new AddNode(m_document, item, m_locale.GetStringArgs(historyTextOfAdd(index), {name})));
+    if (!m_document.nodes().nodeByKey(key)) {
+        message(136);
+        return;
+    }
+    if (m_hooks.clearTabs)
+        m_hooks.clearTabs();
+}
+
+void TreeActions::addGroup(const QString& name) {
+    TreeNode* ignored = nullptr;
+    TreeNode* ctrl = ownerController(m_document.selectedNode(), &ignored);
+    if (!ctrl) {
+        message(133);
+        return;
+    }
+    auto group = std::make_shared<clsPellorGroup>();
+    group->Initialize(ctrl->text(), name);
+    if (!TreeRules::placeGroup(m_document.nodes(), *group)) {
+        message(349);
+        return;
+    }
+    m_document.push(
+        new AddNode(m_document, group, m_locale.GetStringArgs(historyTextOfAdd(AddGroup), {name})));
+    if (!ctrl->childByText(name))
+        message(136);
+}
+
+// ---- Rename ----
+
+void TreeActions::RenameSelectedNode() {
+    TreeNode* node = m_document.selectedNode();
+    if (!node || !node->parent())
+        return; // the root keeps its name
+    const auto entered = m_prompter.inputBox(m_locale.GetString(137),
+                                             ProgramPaths::programName(), node->text());
+    const NameRules::Verdict verdict =
+        NameRules::check(entered.value_or(QString()), NameRules::Use::Rename);
+    if (verdict.empty)
+        return;
+    if (!verdict.accepted()) {
+        message(verdict.messageId, {verdict.refused});
+        return;
+    }
+    // Siblings are compared with letter case, the node itself included: the unchanged name
+    // is a clash, the same name in other letter case is not.
+    for (const auto& sibling : node->parent()->children()) {
+        if (sibling->text() == verdict.name) {
+            message(TreeRules::itemOf(node) ? 145 : 143);
+            return;
+        }
+    }
+    writeBackPages();
+    const QString oldName = node->text();
+    m_document.push(new RenameNode(m_document, *node, verdict.name,
+                                   m_locale.GetStringArgs(20016, {oldName, verdict.name})));
+    if (node->text() != verdict.name)
+        message(147);
+}
+
+// ---- Delete ----
+
+void TreeActions::DeleteSelectedNode() {
+    TreeNode* node = m_document.selectedNode();
+    if (!node || !node->parent())
+        return; // the root is never removed
+    writeBackPages();
+    int failure = 149;
+    if (TreeRules::controllerOf(node))
+        failure = 148;
+    else if (TreeRules::groupOf(node))
+        failure = 350;
+    if (!DeleteNode(node->key())) {
+        message(failure);
+        return;
+    }
+    QGuiApplication::clipboard()->clear();
+    if (m_hooks.refreshAvailability)
+        m_hooks.refreshAvailability();
+}
+
+bool TreeActions::DeleteNode(const QString& key) {
+    TreeNode* node = m_document.nodes().nodeByKey(key);
+    if (!node || !node->parent())
+        return false;
+    TreeNode* selectAfter = TreeRules::nodeAfterRemoval(node);
+    if (m_hooks.clearTabs)
+        m_hooks.clearTabs();
+    const QString name = node->text();
+    m_document.push(new RemoveNodes(m_document, *node, selectAfter,
+                                    m_locale.GetStringArgs(20017, {name})));
+    return m_document.nodes().nodeByKey(key) == nullptr;
+}
+
+// ---- Sort and DDE ----
+
+void TreeActions::SortSelectedNode() {
+    TreeNode* node = m_document.selectedNode();
+    if (!node || TreeRules::itemOf(node))
+        return;
+    writeBackPages();
+    m_document.push(
+        new SortChildren(m_document, *node, m_locale.GetStringArgs(20018, {node->text()})));
+}
+
+void TreeActions::CopyDdeString() {
+    TreeNode* node = m_document.selectedNode();
+    if (!node || !node->tag())
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(DdeString::MakeDdeString(*node));
+}
+
+// ---- History ----
+
+void TreeActions::undo() {
+    writeBackPages();
+    m_document.undoStack().undo();
+}
+
+void TreeActions::redo() {
+    writeBackPages();
+    m_document.undoStack().redo();
+}
+
+bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    if (key->key() == Qt::Key_Delete) {
+        DeleteSelectedNode();
+        return true;
+    }
+    if (ctrl && key->key() == Qt::Key_C && m_hooks.copySubtree) {
+        m_hooks.copySubtree();
+        return true;
+    }
+    if (ctrl && key->key() == Qt::Key_V && m_hooks.pasteSubtree) {
+        m_hooks.pasteSubtree();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace pellor

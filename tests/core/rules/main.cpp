@@ -1,0 +1,15 @@
+// Runs every test class of the rules area in one executable.
+#include "TestEnvironment.h"
+
+#include <QCoreApplication>
+
+int runNameRulesTests(int argc, char** argv);
+
+int main(int argc, char** argv) {
+    pellor::testing::isolateFromMachine();
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    for (auto run : {runNameRulesTests})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
+}
