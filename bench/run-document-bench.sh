@@ -5,9 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target plrbench plrguibench
+cmake --build --preset release --target plrbench plrguibench plreditbench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/release/bin/plrbench "$work"
 echo
 build/release/bin/plrguibench "$work"
+echo
+build/release/bin/plreditbench "$work"

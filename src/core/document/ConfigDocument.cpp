@@ -14,7 +14,9 @@ ConfigDocument::ConfigDocument(ProgramState& state, QObject* parent)
       m_undoStack(std::make_unique<QUndoStack>()) {}
 
 ConfigDocument::~ConfigDocument() {
-    // Commands hold nodes taken out of the tree; they go before the tree does.
+    // Commands hold nodes taken out of the tree; they go before the tree does, without
+    // telling anyone: whoever watched the history may be going away too.
+    m_undoStack->blockSignals(true);
     m_undoStack.reset();
 }
 

@@ -53,6 +53,9 @@ private slots:
     void hundredThousandChildren();
     void hundredThousandLevels();
     void nodeKeptAfterItsTreeIsCleared();
+    void takenSubtreeGoesBackWhereItWas();
+    void insertRefusesWhatDoesNotFit();
+    void reorderTakesOnlyPermutations();
 };
 
 void TestNodeTree::keysAreUniqueAndCaseSensitive() {
@@ -330,3 +333,56 @@ int runNodeTreeTests(int argc, char** argv) {
 }
 
 #include "tst_NodeTree.moc"
+
+void TestNodeTree::takenSubtreeGoesBackWhereItWas() {
+    SmallTree t;
+    t.tree.setSelectedNode(t.temp);
+    std::shared_ptr<TreeNode> taken = t.tree.take(t.g1);
+    QCOMPARE(taken.get(), t.g1);
+    QCOMPARE(t.tree.Count(), 4);
+    QVERIFY(!t.tree.nodeByKey("Engine\\RC1\\G1\\Temp"));
+    QVERIFY(!t.rc1->childByText("g1"));
+    QCOMPARE(t.tree.selectedNode(), nullptr);
+    QCOMPARE(t.pressure->siblingIndex(), 0);
+    // The subtree stays whole while it is out of the tree.
+    QCOMPARE(t.temp->parent(), t.g1);
+    QCOMPARE(t.g1->tree(), nullptr);
+    QCOMPARE(t.temp->tree(), nullptr);
+
+    QVERIFY(t.tree.insert(t.rc1, 0, taken));
+    QCOMPARE(t.tree.Count(), 6);
+    QCOMPARE(t.rc1->firstChild(), t.g1);
+    QCOMPARE(t.pressure->siblingIndex(), 1);
+    QCOMPARE(t.tree.nodeByKey("Engine\\RC1\\G1\\Temp"), t.temp);
+    QCOMPARE(t.rc1->childByText("G1"), t.g1);
+    QCOMPARE(t.temp->tree(), &t.tree);
+    QCOMPARE(t.temp->FullPath(), QStringLiteral("Engine\\RC1\\G1\\Temp"));
+}
+
+void TestNodeTree::insertRefusesWhatDoesNotFit() {
+    SmallTree t;
+    std::shared_ptr<TreeNode> taken = t.tree.take(t.rc2);
+    QVERIFY(!t.tree.insert(t.root, 0, t.rc1->shared_from_this())); // still in the tree
+    t.tree.add(t.root, "Engine\\RC2", "Other");
+    QVERIFY(!t.tree.insert(t.root, 5, taken)); // its key is taken meanwhile
+    QCOMPARE(taken->tree(), nullptr);
+    t.tree.remove(t.tree.nodeByKey("Engine\\RC2"));
+    QVERIFY(t.tree.insert(t.root, 5, taken)); // a row past the end appends
+    QCOMPARE(t.root->lastChild(), t.rc2);
+}
+
+void TestNodeTree::reorderTakesOnlyPermutations() {
+    SmallTree t;
+    auto* rc3 = t.tree.add(t.root, "Engine\\RC3", "RC3").get();
+    using Orders = std::vector<NodeTree::ChildOrder>;
+    QVERIFY(!t.tree.reorder(Orders{{t.root, {t.rc2, t.rc1}}}));          // one missing
+    QVERIFY(!t.tree.reorder(Orders{{t.root, {t.rc2, t.rc2, t.rc1}}}));   // one twice
+    QVERIFY(!t.tree.reorder(Orders{{t.root, {t.rc2, t.g1, t.rc1}}}));    // not a child
+    QCOMPARE(t.root->firstChild(), t.rc1);
+    QVERIFY(t.tree.reorder(Orders{{t.root, {rc3, t.rc1, t.rc2}}, {t.rc1, {t.pressure, t.g1}}}));
+    QCOMPARE(t.root->firstChild(), rc3);
+    QCOMPARE(t.rc2->siblingIndex(), 2);
+    QCOMPARE(t.rc1->previous(), rc3);
+    QCOMPARE(t.rc1->firstChild(), t.pressure);
+    QCOMPARE(t.rc1->childByText("g1"), t.g1);
+}

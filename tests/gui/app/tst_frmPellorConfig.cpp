@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -413,6 +414,61 @@ private slots:
         QTreeView* view = e.window->ui().tvList;
         view->expand(e.window->treeModel().indexOf(ctrl));
         QCOMPARE(view->model()->rowCount(e.window->treeModel().indexOf(ctrl)), 100000);
+    }
+
+    // The Edit menu and the tree's pop-up: their entries by index, and the history as the
+    // user sees it: "Undo Delete RC1", the Delete key in the tree, counters, default
+    // controller and selection coming back with an undo.
+    void editCommandsFromTheMenusAndKeysCanBeUndone() {
+        Editor e;
+        QVERIFY(e.window->LoadMain());
+        const MainWindowUi& ui = e.window->ui();
+        QCOMPARE(ui.mnuEditItem.size(), 18);
+        QCOMPARE(ui.mnuPopupItem.size(), 24);
+        QCOMPARE(ui.mnuEditItem[0]->text(), e.locale.GetString(2011));
+        QCOMPARE(ui.mnuEditItem[17]->text(), e.locale.GetString(2018));
+        QCOMPARE(ui.mnuPopupItem[23]->text(), e.locale.GetString(2040));
+        for (int separator : {3, 6, 8, 11, 14, 16})
+            QVERIFY(ui.mnuEditItem[separator]->isSeparator());
+        QCOMPARE(ui.mnuEdit->actions().first(), ui.mnuUndo);
+        QCOMPARE(ui.mnuPopup->actions().at(1), ui.mnuRedo);
+        QVERIFY(!ui.mnuUndo->isEnabled());
+        const auto current = [&] { return e.window->treeModel().nodeAt(ui.tvList->currentIndex()); };
+
+        e.prompter.answerText(QStringLiteral("A&B"));
+        ui.mnuEditItem[0]->trigger();
+        QCOMPARE(e.panel(4), QStringLiteral("1"));
+        QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
+        QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
+                                         e.locale.GetStringArgs(20010, {"A&&B"}));
+        QCOMPARE(ui.cmbDefaultController->currentText(), QStringLiteral("A&B"));
+
+        QTest::keyClick(ui.tvList, Qt::Key_Delete);
+        QCOMPARE(e.panel(4), QStringLiteral("0"));
+        QCOMPARE(current(), e.window->document().root());
+        QCOMPARE(ui.cmbDefaultController->count(), 0);
+        QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
+                                         e.locale.GetStringArgs(20017, {"A&&B"}));
+
+        e.state.setModified(false);
+        ui.mnuUndo->trigger();
+        QVERIFY(e.state.isModified());
+        QCOMPARE(e.panel(4), QStringLiteral("1"));
+        QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
+        QCOMPARE(ui.cmbDefaultController->currentText(), QStringLiteral("A&B"));
+        QVERIFY(ui.mnuRedo->isEnabled());
+        ui.mnuRedo->trigger();
+        QCOMPARE(e.panel(4), QStringLiteral("0"));
+
+        // A new document starts with no history.
+        ui.mnuFileItem[0]->trigger();
+        QVERIFY(!ui.mnuUndo->isEnabled());
+        QVERIFY(!ui.mnuRedo->isEnabled());
+        QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000));
+        // The window closes with a history to throw away.
+        e.prompter.answerText(QStringLiteral("B"));
+        ui.mnuEditItem[0]->trigger();
+        QVERIFY(ui.mnuUndo->isEnabled());
     }
 
     void aLinkedItemShowsItsLinkAsTheTreeToolTip() {
