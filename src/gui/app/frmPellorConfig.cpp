@@ -119,6 +119,12 @@ void frmPellorConfig::connectSignals() {
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
     connectEditCommands();
+    // Nodes coming back (an undone delete) show again as far as they were expanded.
+    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    showTreeState(m_model->nodeAt(m_model->index(row, 0, parent)));
+            });
 }
 
 void frmPellorConfig::connectEditCommands() {
@@ -375,11 +381,14 @@ void frmPellorConfig::selectFirstNode() {
     }
 }
 
-void frmPellorConfig::showTreeState() {
-    // Expand what the document stores as expanded, select what it stores as selected.
+void frmPellorConfig::showTreeState(TreeNode* from) {
+    // Expand what the tree stores as expanded, from one node down (the whole tree for none).
     std::vector<TreeNode*> pending;
-    for (const auto& n : m_document->nodes().topLevel())
-        pending.push_back(n.get());
+    if (from)
+        pending.push_back(from);
+    else
+        for (const auto& n : m_document->nodes().topLevel())
+            pending.push_back(n.get());
     while (!pending.empty()) {
         TreeNode* n = pending.back();
         pending.pop_back();

@@ -86,7 +86,7 @@ private:
     void fitStoredOuterSize();
     void setToolbarImages();
     void syncDefaultControllerList();
-    void showTreeState();
+    void showTreeState(TreeNode* from = nullptr);
     void selectFirstNode(); // current in the view and shown as clicked
     void writeCounters();
     QString text(int id) const;

@@ -471,6 +471,30 @@ private slots:
         QVERIFY(ui.mnuUndo->isEnabled());
     }
 
+    void anUndoneDeleteShowsTheSubtreeExpandedAsItWas() {
+        Editor e;
+        QVERIFY(e.window->LoadMain());
+        const MainWindowUi& ui = e.window->ui();
+        e.prompter.answerText(QStringLiteral("C"));
+        ui.mnuEditItem[0]->trigger();
+        e.prompter.answerText(QStringLiteral("G"));
+        ui.mnuEditItem[7]->trigger();
+        TreeNode* g = e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\C\\G"));
+        e.window->NodeClick(g);
+        e.prompter.answerText(QStringLiteral("I"));
+        ui.mnuEditItem[1]->trigger();
+        ConfigTreeModel& model = e.window->treeModel();
+        TreeNode* c = g->parent();
+        ui.tvList->expand(model.indexOf(c));
+        ui.tvList->expand(model.indexOf(g));
+        e.window->NodeClick(c);
+        ui.mnuEditItem[10]->trigger();
+        QVERIFY(!model.indexOf(c).isValid());
+        ui.mnuUndo->trigger();
+        QVERIFY(ui.tvList->isExpanded(model.indexOf(c)));
+        QVERIFY(ui.tvList->isExpanded(model.indexOf(g)));
+    }
+
     void aLinkedItemShowsItsLinkAsTheTreeToolTip() {
         Editor e;
         QVERIFY(e.window->LoadMain());
