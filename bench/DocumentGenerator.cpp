@@ -1,11 +1,15 @@
 #include "DocumentGenerator.h"
 
+#include "core/app/ProgramState.h"
+#include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorGroup.h"
 #include "core/model/clsPellorItem.h"
+
+#include <cstdio>
 
 namespace pellor {
 
@@ -68,6 +72,14 @@ std::shared_ptr<NodeTree> DocumentGenerator::generate(const Shape& shape) {
         }
     }
     return tree;
+}
+
+bool DocumentGenerator::writeDocument(const QString& path) {
+    ProgramState state;
+    if (DocumentFile(state).save(*generate({}), path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 } // namespace pellor

@@ -19,6 +19,9 @@ public:
     };
 
     static std::shared_ptr<NodeTree> generate(const Shape& shape);
+    // Generates the default shape and saves it as the editor saves; false (with a line on
+    // stderr) when the file cannot be written.
+    static bool writeDocument(const QString& path);
 };
 
 } // namespace pellor

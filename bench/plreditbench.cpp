@@ -67,11 +67,8 @@ int main(int argc, char** argv) {
     QTemporaryDir tmp;
     const QString dir = app.arguments().size() >= 2 ? app.arguments()[1] : tmp.path();
     const QString file = dir + QStringLiteral("/bench-edit.plr");
-    {
-        ProgramState state;
-        if (!DocumentFile(state).save(*DocumentGenerator::generate({}), file))
-            return 2;
-    }
+    if (!DocumentGenerator::writeDocument(file))
+        return 2;
 
     FileRegistry registry(dir + QStringLiteral("/registry-edit.reg"));
     ProgramState state;

@@ -60,13 +60,8 @@ int main(int argc, char** argv) {
     const QString dir = app.arguments().size() >= 2 ? app.arguments()[1] : tmp.path();
     const QString file = dir + QStringLiteral("/bench-gui.plr");
 
-    {
-        ProgramState state;
-        if (!DocumentFile(state).save(*DocumentGenerator::generate({}), file)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 2;
-        }
-    }
+    if (!DocumentGenerator::writeDocument(file))
+        return 2;
     const double mb = double(QFileInfo(file).size()) / 1e6;
     std::printf("Document: %.1f MB, 10 controllers x 10,000 items\n\n", mb);
 

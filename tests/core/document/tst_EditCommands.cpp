@@ -2,6 +2,7 @@
 // exactly the document (as saved), the counters, the default-controller list and the
 // selection of before and after.
 #include "DocumentFixtures.h"
+#include "NodeObjects.h"
 
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
@@ -25,29 +26,11 @@
 #include <functional>
 
 using namespace pellor;
+using fixtures::controller;
+using fixtures::group;
+using fixtures::item;
 
 namespace {
-
-std::shared_ptr<clsPellorController> controller(const QString& name, qint32 type = 0) {
-    auto c = std::make_shared<clsPellorController>();
-    c->Initialize(name);
-    c->m_lType = type;
-    return c;
-}
-
-std::shared_ptr<clsPellorGroup> group(const QString& ctrl, const QString& name) {
-    auto g = std::make_shared<clsPellorGroup>();
-    g->Initialize(ctrl, name);
-    return g;
-}
-
-std::shared_ptr<clsPellorItem> item(const QString& ctrl, const QString& name,
-                                    bool groupMember = false) {
-    auto i = std::make_shared<clsPellorItem>();
-    i->IsGroupMember = groupMember;
-    i->Initialize(ctrl, name);
-    return i;
-}
 
 // Everything an edit may change, as far as undo has to give it back.
 struct Snapshot {

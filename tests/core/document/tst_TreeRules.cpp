@@ -1,3 +1,4 @@
+#include "NodeObjects.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorGroup.h"
@@ -12,23 +13,11 @@
 #include <QTest>
 
 using namespace pellor;
+using fixtures::controller;
+using fixtures::group;
+using fixtures::item;
 
 namespace {
-
-std::shared_ptr<clsPellorController> controller(const QString& name, qint32 type = 0) {
-    auto c = std::make_shared<clsPellorController>();
-    c->Initialize(name);
-    c->m_lType = type;
-    return c;
-}
-
-std::shared_ptr<clsPellorItem> item(const QString& ctrl, const QString& name,
-                                    bool groupMember = false) {
-    auto i = std::make_shared<clsPellorItem>();
-    i->IsGroupMember = groupMember;
-    i->Initialize(ctrl, name);
-    return i;
-}
 
 // A new document: only the "Engine" root.
 struct Fixture {
