@@ -3375,6 +3375,11 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Rename: the name holds a comma (%1%).</extracomment>
         <translation>The new name cannot contain the character %1%.</translation>
     </message>
+    <message id="20004">
+        <source>A group name cannot contain the character %1%.</source>
+        <extracomment>Add or rename a group: the name holds %1% (]), which ends a group name in its items' names.</extracomment>
+        <translation>A group name cannot contain the character %1%.</translation>
+    </message>
     <message id="20010">
         <source>Add Controller %1%</source>
         <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>

@@ -23,12 +23,14 @@ void isolateFromMachine() {
     qputenv("XDG_CACHE_HOME", folder("home/.cache"));
     qputenv("XDG_STATE_HOME", folder("home/.local/state"));
     qputenv("TMPDIR", folder("tmp"));
+    qputenv("XDG_CONFIG_DIRS", folder("etc-xdg")); // no system-wide Qt logging rules either
 
     for (const char* name : {"Tovan", "PELLOR_COMMON_APPDATA", "PELLOR_REGISTRY", "LC_ALL",
                              "LC_MESSAGES", "LC_CTYPE", "LC_NUMERIC", "LANGUAGE", "QT_SCALE_FACTOR",
                              "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_LOGGING_RULES",
                              "QT_MESSAGE_PATTERN", "QT_FATAL_WARNINGS", "QT_DEBUG_PLUGINS",
-                             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME"})
+                             "QT_STYLE_OVERRIDE", "QT_QPA_PLATFORMTHEME", "QT_LOGGING_CONF",
+                             "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         qunsetenv(name);
     qputenv("LANG", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

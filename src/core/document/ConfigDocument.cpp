@@ -87,6 +87,9 @@ void ConfigDocument::RefreshDefaultCtrlList() {
 
 void ConfigDocument::push(QUndoCommand* command) {
     m_undoStack->push(command);
+    // A push that drops the redo steps and then the command itself (it changed nothing)
+    // tells the stack's watchers nothing.
+    emit historyChanged();
 }
 
 TreeNode* ConfigDocument::insertNew(const std::shared_ptr<SerialObject>& object) {

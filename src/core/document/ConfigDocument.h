@@ -91,6 +91,8 @@ signals:
     void selectionRequested(pellor::TreeNode* node);
     // A new document replaced the tree: the pages start afresh.
     void documentReset();
+    // A command was pushed (the undo stack's own signals miss a command it drops at once).
+    void historyChanged();
 
 private:
     void forgetHistory();

@@ -60,6 +60,7 @@ public:
     void setObserver(NodeTreeObserver* observer) { m_observer = observer; }
     // The observer to tell now: none while bulk work runs.
     NodeTreeObserver* observer() const { return m_bulkDepth ? nullptr : m_observer; }
+    bool isObservedBy(const NodeTreeObserver* observer) const { return m_observer == observer; }
 
     TreeNode* selectedNode() const { return m_selected; }
     void setSelectedNode(TreeNode* node) { m_selected = node; }

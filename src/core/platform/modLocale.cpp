@@ -75,10 +75,27 @@ QString modLocale::GetString(const TextOrId& idOrText) const {
 }
 
 QString modLocale::GetStringArgs(const TextOrId& idOrText, const QStringList& values) const {
-    QString text = GetString(idOrText);
-    for (qsizetype k = 0; k < values.size(); ++k)
-        text = ReplaceArg(text, static_cast<int>(k + 1), values.at(k));
-    return text;
+    // One pass over the text, so a value that holds a placeholder ("a%2%b") stays as it is.
+    const QString text = GetString(idOrText);
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u'%') {
+            qsizetype j = i + 1;
+            while (j < text.size() && text[j] >= u'0' && text[j] <= u'9')
+                ++j;
+            if (j > i + 1 && j < text.size() && text[j] == u'%') {
+                const int n = QStringView(text).mid(i + 1, j - i - 1).toInt();
+                if (n >= 1 && n <= values.size()) {
+                    result += values.at(n - 1);
+                    i = j + 1;
+                    continue;
+                }
+            }
+        }
+        result += text[i++];
+    }
+    return result;
 }
 
 QString modLocale::ReplaceArg(const QString& text, int n, const QString& value) {

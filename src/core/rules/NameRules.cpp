@@ -50,4 +50,12 @@ NameRules::Verdict NameRules::check(const QString& entered, Use use) {
     return v;
 }
 
+void NameRules::checkGroupName(Verdict& verdict) {
+    // text ids: 20004
+    if (verdict.accepted() && verdict.name.contains(u']')) {
+        verdict.messageId = 20004;
+        verdict.refused = QStringLiteral("]");
+    }
+}
+
 } // namespace pellor

@@ -22,6 +22,9 @@ public:
     };
 
     static Verdict check(const QString& entered, Use use);
+    // A group's name also must not hold "]": its items carry it as "[group]name", and the
+    // first "]" ends the group name there. Refines an accepted verdict for a group.
+    static void checkGroupName(Verdict& verdict);
 };
 
 } // namespace pellor

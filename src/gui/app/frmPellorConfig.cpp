@@ -142,6 +142,8 @@ void frmPellorConfig::connectEditCommands() {
     connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(&history, &QUndoStack::canRedoChanged, this, &frmPellorConfig::updateHistoryActions);
+    connect(m_document.get(), &ConfigDocument::historyChanged, this,
+            &frmPellorConfig::updateHistoryActions);
     m_ui.tvList->installEventFilter(m_actions.get());
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
@@ -149,9 +151,15 @@ void frmPellorConfig::connectEditCommands() {
 }
 
 void frmPellorConfig::updateHistoryActions() {
-    // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself).
+    // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself; a
+    // very long name cut short, so the menu stays on the screen).
     const auto caption = [this](int verb, QString name) {
-        return name.isEmpty() ? text(verb) : text(verb) + u' ' + name.replace(QStringLiteral("&"), QStringLiteral("&&"));
+        constexpr qsizetype kLongest = 60;
+        if (name.size() > kLongest)
+            name = name.left(kLongest - 1) + QChar(0x2026);
+        return name.isEmpty() ? text(verb)
+                              : text(verb) + u' ' +
+                                    name.replace(QStringLiteral("&"), QStringLiteral("&&"));
     };
     const QUndoStack& history = m_document->undoStack();
     m_ui.mnuUndo->setText(caption(20000, history.undoText()));

@@ -30,7 +30,7 @@ ConfigTreeModel::ConfigTreeModel(std::shared_ptr<NodeTree> tree, IconProvider ic
 }
 
 ConfigTreeModel::~ConfigTreeModel() {
-    if (m_tree->observer() == this)
+    if (m_tree->isObservedBy(this))
         m_tree->setObserver(nullptr);
 }
 

@@ -130,8 +130,9 @@ void TreeActions::AddNewNode(int index) {
         prompt = 124;
     const auto entered =
         m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(), QString());
-    const NameRules::Verdict verdict =
-        NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
+    NameRules::Verdict verdict = NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
+    if (index == AddGroup)
+        NameRules::checkGroupName(verdict);
     if (verdict.empty)
         return;
     if (!verdict.accepted()) {
@@ -245,8 +246,10 @@ void TreeActions::RenameSelectedNode() {
         return; // the root keeps its name
     const auto entered = m_prompter.inputBox(m_locale.GetString(137),
                                              ProgramPaths::programName(), node->text());
-    const NameRules::Verdict verdict =
+    NameRules::Verdict verdict =
         NameRules::check(entered.value_or(QString()), NameRules::Use::Rename);
+    if (TreeRules::groupOf(node))
+        NameRules::checkGroupName(verdict);
     if (verdict.empty)
         return;
     if (!verdict.accepted()) {
@@ -281,7 +284,7 @@ void TreeActions::DeleteSelectedNode() {
         failure = 148;
     else if (TreeRules::groupOf(node))
         failure = 350;
-    if (!DeleteNode(node->key())) {
+    if (!removeNode(node)) {
         message(failure);
         return;
     }
@@ -291,16 +294,18 @@ void TreeActions::DeleteSelectedNode() {
 }
 
 bool TreeActions::DeleteNode(const QString& key) {
-    TreeNode* node = m_document.nodes().nodeByKey(key);
-    if (!node || !node->parent())
+    return removeNode(m_document.nodes().nodeByKey(key));
+}
+
+bool TreeActions::removeNode(TreeNode* node) {
+    if (!node || !node->parent() || node->tree() != &m_document.nodes())
         return false;
     TreeNode* selectAfter = TreeRules::nodeAfterRemoval(node);
     if (m_hooks.clearTabs)
         m_hooks.clearTabs();
-    const QString name = node->text();
     m_document.push(new RemoveNodes(m_document, *node, selectAfter,
-                                    m_locale.GetStringArgs(20017, {name})));
-    return m_document.nodes().nodeByKey(key) == nullptr;
+                                    m_locale.GetStringArgs(20017, {node->text()})));
+    return node->tree() == nullptr;
 }
 
 // ---- Sort and DDE ----
@@ -310,8 +315,12 @@ void TreeActions::SortSelectedNode() {
     if (!node || TreeRules::itemOf(node))
         return;
     writeBackPages();
-    m_document.push(
-        new SortChildren(m_document, *node, m_locale.GetStringArgs(20018, {node->text()})));
+    auto command = std::make_unique<SortChildren>(m_document, *node,
+                                                  m_locale.GetStringArgs(20018, {node->text()}));
+    if (command->changesNothing())
+        m_document.markModified(); // a sort counts as an edit even when all is in order
+    else
+        m_document.push(command.release());
 }
 
 void TreeActions::CopyDdeString() {

@@ -59,6 +59,7 @@ private:
     // The controller owning the selected node, and the group when the selection is a group or
     // an item in a group.
     TreeNode* ownerController(TreeNode* selected, TreeNode** group) const;
+    bool removeNode(TreeNode* node);
     int message(int id, const QStringList& args = {});
     void writeBackPages();
 

@@ -175,6 +175,10 @@ void TestModLocale::getStringArgs_data() {
         << QVariant(216) << QStringList{"C1", "Temp"} << "ja:Item Details [C1 - Temp]";
     QTest::newRow("no values") << QVariant(216) << QStringList{} << "ja:Item Details [%1% - %2%]";
     QTest::newRow("unknown id") << QVariant(4242) << QStringList{"a"} << "";
+    QTest::newRow("a value holding a later placeholder stays as it is")
+        << QVariant("Rename %1% to %2%") << QStringList{"a%2%b", "X"} << "Rename a%2%b to X";
+    QTest::newRow("percent signs that are no placeholder")
+        << QVariant("%%1% 5% %x% %0%") << QStringList{"a"} << "%a 5% %x% %0%";
 }
 
 void TestModLocale::getStringArgs() {

@@ -58,6 +58,21 @@ private slots:
         }
     }
 
+    void groupNamesRefuseTheClosingBracket() {
+        NameRules::Verdict v = NameRules::check(QStringLiteral("a]b"), NameRules::Use::Add);
+        QVERIFY(v.accepted()); // fine for a controller or an item
+        NameRules::checkGroupName(v);
+        QCOMPARE(v.messageId, 20004);
+        QCOMPARE(v.refused, QStringLiteral("]"));
+        // An earlier refusal stays as it was.
+        v = NameRules::check(QStringLiteral("a]#"), NameRules::Use::Rename);
+        NameRules::checkGroupName(v);
+        QCOMPARE(v.messageId, 139);
+        v = NameRules::check(QStringLiteral("[a"), NameRules::Use::Add);
+        NameRules::checkGroupName(v);
+        QVERIFY(v.accepted());
+    }
+
     void veryLongNamesAreAccepted() {
         const QString name(10000, u'x');
         QVERIFY(NameRules::check(name, NameRules::Use::Add).accepted());

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("rename: colon") << 9 << "a:b" << 141 << ":";
         QTest::newRow("rename: comma") << 9 << "a,b" << 20003 << ",";
         QTest::newRow("rename: hexadecimal") << 9 << "&HFF" << 130 << QString();
+        QTest::newRow("add group: closing bracket") << 7 << "a]b" << 20004 << "]";
         QTest::newRow("rename: unchanged name") << 9 << "A" << 145 << QString();
         QTest::newRow("rename: a sibling's name") << 9 << "G" << 145 << QString();
     }
@@ -294,6 +295,15 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("=Pellor|'C'!'[G]X'"));
         e.actions.mnuEditItem_Click(15); // an item: nothing to sort
         QCOMPARE(e.doc.undoStack().count(), 2);
+
+        // Sorting what is in order marks the document but leaves the history alone: an
+        // undone step can still be redone.
+        e.actions.undo();
+        e.select(QStringLiteral("Engine\\C\\G"));
+        e.state.setModified(false);
+        e.actions.SortSelectedNode();
+        QVERIFY(e.state.isModified());
+        QVERIFY(e.doc.undoStack().canRedo());
     }
 };
 

@@ -14,13 +14,15 @@ class SortChildren : public DocumentCommand {
 public:
     SortChildren(ConfigDocument& document, TreeNode& node, const QString& text);
 
+    // True when every level is in order already: pushing the command would change nothing.
+    bool changesNothing() const { return m_after.empty(); }
+
     void redo() override;
     void undo() override;
 
 private:
     using Orders = std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>;
 
-    TreeNode* m_node;
     Orders m_before;
     Orders m_after;
 };
