@@ -16,6 +16,7 @@
 #include "core/registry/FileRegistry.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/TreeActions.h"
 
 #include <QApplication>

@@ -3380,6 +3380,26 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Add or rename a group: the name holds %1% (]), which ends a group name in its items' names.</extracomment>
         <translation>A group name cannot contain the character %1%.</translation>
     </message>
+    <message id="20005">
+        <source>The clipboard holds no controller or item that can be pasted (%1%).</source>
+        <extracomment>Paste: what the clipboard holds in the editor&apos;s formats cannot be read; %1% says why.</extracomment>
+        <translation>The clipboard holds no controller or item that can be pasted (%1%).</translation>
+    </message>
+    <message id="20006">
+        <source>The file %1% holds no controller that can be imported.</source>
+        <extracomment>Import: the chosen file is not an exported controller (not XML, or other content).</extracomment>
+        <translation>The file %1% holds no controller that can be imported.</translation>
+    </message>
+    <message id="20007">
+        <source>The clipboard cannot take this text: %1%</source>
+        <extracomment>Copy: the text cannot be put on the clipboard; %1% says why.</extracomment>
+        <translation>The clipboard cannot take this text: %1%</translation>
+    </message>
+    <message id="20008">
+        <source>The controller could not be exported: %1%</source>
+        <extracomment>Export: the file could not be written; %1% says why.</extracomment>
+        <translation>The controller could not be exported: %1%</translation>
+    </message>
     <message id="20010">
         <source>Add Controller %1%</source>
         <extracomment>Name of an edit in the undo history; %1% is the new name.</extracomment>
@@ -3424,6 +3444,16 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <source>Sort %1%</source>
         <extracomment>Name of an edit in the undo history; %1% is the node whose children were sorted.</extracomment>
         <translation>Sort %1%</translation>
+    </message>
+    <message id="20019">
+        <source>Paste %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the name of what was pasted.</extracomment>
+        <translation>Paste %1%</translation>
+    </message>
+    <message id="20020">
+        <source>Import %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the name of the imported controller.</extracomment>
+        <translation>Import %1%</translation>
     </message>
 </context>
 </TS>

@@ -143,6 +143,12 @@ QString TreeRules::MakeItemKey(const QString& ctrlName, const QString& itemName,
     return item.FullName();
 }
 
+QString TreeRules::itemReference(const TreeNode* node) {
+    const auto* item = itemOf(node);
+    const TreeNode* ctrl = GetParentController(const_cast<TreeNode*>(node));
+    return item && ctrl ? ctrl->text() + u'\\' + item->m_strItemName : QString();
+}
+
 clsPellorController* TreeRules::controllerOf(const TreeNode* node) {
     return node ? dynamic_cast<clsPellorController*>(node->tag().get()) : nullptr;
 }

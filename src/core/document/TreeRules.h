@@ -57,6 +57,9 @@ public:
     static TreeNode* GetParentController(TreeNode* node);
     static QString MakeItemKey(const QString& ctrlName, const QString& itemName,
                                bool isGroupMember);
+    // How other items refer to an item node: its controller's name, "\" and the item's
+    // name ("RC1\[G1]Temp"); empty for anything but an item.
+    static QString itemReference(const TreeNode* node);
 
     // Kinds by the node's object: controller, group, item, workspace.
     static clsPellorController* controllerOf(const TreeNode* node);

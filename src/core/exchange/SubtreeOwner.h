@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/xml/SerializerEvents.h"
+#include "core/app/ProgramState.h"
+#include "core/document/DocumentOwner.h"
 
 #include <QString>
 
@@ -8,42 +9,43 @@ namespace pellor {
 
 class NodeTree;
 class TreeNode;
-class clsNodesSerializer;
+
+namespace detail {
+// Counters of the objects a subtree brings in; they reach the document only through the
+// command that inserts the subtree.
+struct SubtreeCounters {
+    ProgramState counters;
+};
+} // namespace detail
 
 // The answers to the serializer while a copied or exported subtree is read for pasting or
-// importing: which classes it may create (and how many controllers and items came in), no
-// node arrives selected, a group member stays one, and a pasted node whose name a node of
-// the tree has already gets the next serial name. For an import, only one controller node
-// is accepted as the root element: a whole document or a controller whose name the tree
-// has already is refused with the message to show.
-class SubtreeOwner : public SerializerEvents {
+// importing. Classes, values kept as text and node images are those of a document; besides,
+// no node arrives selected, and a pasted node whose name a node of the tree has already
+// (with letter case) gets the next serial name. For an import the root element must be one
+// controller node: a whole document, or a controller whose name the tree has already, is
+// refused with the message to show.
+class SubtreeOwner : private detail::SubtreeCounters, public DocumentOwner {
 public:
     // tree: the document the nodes go into. itemSiblings: the node whose children a pasted
     // item must differ from (nullptr: items keep their names).
     SubtreeOwner(const NodeTree& tree, const TreeNode* itemSiblings, clsNodesSerializer& serializer);
 
-    // For an import: the node that takes a controller element when it is acceptable.
+    // For an import: the node that takes the controller element when it is acceptable.
     void setImportTarget(ObjectRef node) { m_importTarget = std::move(node); }
 
-    qint32 controllersRead() const { return m_controllers; }
-    qint32 itemsRead() const { return m_items; }
     // The message (and its argument) a refused import is to show; 0 when none.
     int refusalMessage() const { return m_refusal; }
     const QString& refusalArgument() const { return m_refusalArgument; }
 
-    ObjectRef CreateObjectByName(std::string_view ObjectName) override;
     ObjectRef RequestTargetNode(std::string_view NodeName, const QString& sType,
                                 const QString& sName) override;
     void LetProperty(SerialObject& oSourceObject, std::string_view sName, Variant& vValue,
                      bool& bCommit) override;
 
 private:
-    const NodeTree& m_tree;
+    const NodeTree& m_target;
     const TreeNode* m_itemSiblings;
-    clsNodesSerializer& m_serializer;
     ObjectRef m_importTarget;
-    qint32 m_controllers = 0;
-    qint32 m_items = 0;
     int m_refusal = 0;
     QString m_refusalArgument;
 };

@@ -1,5 +1,7 @@
 #include "gui/app/MainWindowUi.h"
 
+#include "gui/editor/ConfigTreeView.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
@@ -156,7 +158,7 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     // Tree on the left, property pages on the right.
     splitter = new QSplitter(window);
     splitter->setObjectName(QStringLiteral("splitter"));
-    tvList = new QTreeView(splitter);
+    tvList = new ConfigTreeView(splitter);
     tvList->setObjectName(QStringLiteral("tvList"));
     tvList->setHeaderHidden(true);
     tvList->setUniformRowHeights(true);

@@ -10,10 +10,11 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QToolBar;
-class QTreeView;
 class QWidget;
 
 namespace pellor {
+
+class ConfigTreeView;
 
 // The controls of the main window, built in code. Captions are "English text#id" and are
 // replaced by the current language when the window is localised. Every control and action
@@ -41,7 +42,7 @@ struct MainWindowUi {
     QList<QLabel*> sbarPanel;       // index 1..5 (0 unused)
     QLabel* sbarPicture = nullptr;  // the picture of panel 1
     QSplitter* splitter = nullptr;
-    QTreeView* tvList = nullptr;
+    ConfigTreeView* tvList = nullptr;
     QTabWidget* tabProperty = nullptr;
     QList<QWidget*> picFrame; // page of each tab
     QComboBox* cmbDefaultController = nullptr;

@@ -3,6 +3,7 @@
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
+#include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
@@ -18,7 +19,9 @@
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/ImageList.h"
+#include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
 
 #include <QAction>
@@ -53,8 +56,13 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_model = std::make_unique<ConfigTreeModel>(m_document->sharedNodes(),
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
+    m_transfer = std::make_unique<TransferActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     TreeActions::Hooks hooks;
     hooks.clearTabs = [this] { ClearTabs(); };
+    hooks.copySubtree = [this] { m_transfer->TreeCopy(); };
+    hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
+    hooks.importSubtree = [this] { m_transfer->ImportSubtree(); };
+    hooks.exportSubtree = [this] { m_transfer->ExportSubtree(); };
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
                                               std::move(hooks));
     resize(960, 640); // until a placement is stored for the user
@@ -69,7 +77,7 @@ frmPellorConfig::~frmPellorConfig() {
 
 // Texts and messages this window shows through text() and message():
 // text ids: 100, 112-114, 116, 119-122, 158-161, 222-257, 313, 2051-2056, 2058, 2059,
-// 20000, 20001
+// 20000, 20001, 101
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
 }
@@ -136,6 +144,13 @@ void frmPellorConfig::connectEditCommands() {
                 [this, i] { m_actions->mnuPopupItem_Click(i); });
     connect(m_ui.tbarMainButton[5], &QAction::triggered, this,
             [this] { m_actions->DeleteSelectedNode(); });
+    connect(m_ui.tbarMainButton[6], &QAction::triggered, this, [this] { m_transfer->TreeCopy(); });
+    connect(m_ui.tbarMainButton[7], &QAction::triggered, this, [this] { m_transfer->TreePaste(); });
+    connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
+        // What came in is in view: the root open, the new node visible.
+        m_ui.tvList->expand(m_model->indexOf(m_document->root()));
+        m_ui.tvList->scrollTo(m_model->indexOf(node));
+    });
     connect(m_ui.mnuUndo, &QAction::triggered, this, [this] { m_actions->undo(); });
     connect(m_ui.mnuRedo, &QAction::triggered, this, [this] { m_actions->redo(); });
     QUndoStack& history = m_document->undoStack();
@@ -145,6 +160,17 @@ void frmPellorConfig::connectEditCommands() {
     connect(m_document.get(), &ConfigDocument::historyChanged, this,
             &frmPellorConfig::updateHistoryActions);
     m_ui.tvList->installEventFilter(m_actions.get());
+    // An item being dragged shows its picture and a hint in the message pane.
+    connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
+        if (!TreeRules::itemOf(m_model->nodeAt(index)))
+            return;
+        WriteMessagePane(1, text(101));
+        SetStatusPicture(1, NodeImages::DragItem);
+    });
+    connect(m_ui.tvList, &ConfigTreeView::dragFinished, this, [this] {
+        WriteMessagePane(1, QString());
+        SetStatusPicture(1, -1);
+    });
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
             &frmPellorConfig::showPopupMenu);
@@ -519,6 +545,12 @@ void frmPellorConfig::mnuFileItem_Click(int index) {
     case 4:
         SaveDocument(true);
         break;
+    case 6:
+        m_transfer->ImportSubtree();
+        return;
+    case 7:
+        m_transfer->ExportSubtree();
+        return;
     case 12:
         close();
         return;

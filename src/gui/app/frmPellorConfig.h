@@ -14,6 +14,7 @@ class ConfigTreeModel;
 class Prompter;
 class ProgramState;
 class RegistryBackend;
+class TransferActions;
 class TreeActions;
 class TreeNode;
 class clsPellorData;
@@ -67,6 +68,7 @@ public:
 
     ConfigDocument& document() const { return *m_document; }
     TreeActions& treeActions() const { return *m_actions; }
+    TransferActions& transferActions() const { return *m_transfer; }
     ConfigTreeModel& treeModel() const { return *m_model; }
     clsPellorData* settings() const { return m_settings.get(); }
     const MainWindowUi& ui() const { return m_ui; }
@@ -97,6 +99,7 @@ private:
     MainWindowUi m_ui;
     std::unique_ptr<ConfigDocument> m_document;
     std::unique_ptr<ConfigTreeModel> m_model;
+    std::unique_ptr<TransferActions> m_transfer;
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;

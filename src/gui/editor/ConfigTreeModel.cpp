@@ -1,11 +1,13 @@
 #include "gui/editor/ConfigTreeModel.h"
 
+#include "core/document/TreeRules.h"
 #include "core/model/NodeTree.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPalette>
 
 namespace pellor {
@@ -110,6 +112,29 @@ QVariant ConfigTreeModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+Qt::ItemFlags ConfigTreeModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractItemModel::flags(index);
+    if (TreeRules::itemOf(nodeAt(index)))
+        f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+QStringList ConfigTreeModel::mimeTypes() const {
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* ConfigTreeModel::mimeData(const QModelIndexList& indexes) const {
+    for (const QModelIndex& i : indexes) {
+        const QString reference = TreeRules::itemReference(nodeAt(i));
+        if (!reference.isEmpty()) {
+            auto* data = new QMimeData;
+            data->setText(reference);
+            return data;
+        }
+    }
+    return nullptr;
 }
 
 void ConfigTreeModel::nodeAboutToBeAdded(TreeNode* parent, int row) {

@@ -37,6 +37,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool hasChildren(const QModelIndex& parent = {}) const override;
 
+    // Items can be dragged out of the tree: the drag carries the item's reference as text
+    // ("RC1\[G1]Temp"), to be dropped on a name or link box.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
+
 private:
     void nodeAboutToBeAdded(TreeNode* parent, int row) override;
     void nodeAdded(TreeNode* node) override;

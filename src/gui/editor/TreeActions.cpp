@@ -117,7 +117,11 @@ void TreeActions::mnuPopupItem_Click(int index) {
         CopyDdeString();
     else if (index < 17)
         mnuEditItem_Click(index);
-    // 17, 18 (subtree import and export) and 20, 21 (CSV) come with their own commands.
+    else if (index == 17 && m_hooks.importSubtree)
+        m_hooks.importSubtree();
+    else if (index == 18 && m_hooks.exportSubtree)
+        m_hooks.exportSubtree();
+    // 20 and 21 (CSV) come with their own commands.
 }
 
 // ---- Add ----

@@ -23,8 +23,10 @@ public:
         std::function<void()> writeBackPages;      // before a command changes anything
         std::function<void()> clearTabs;           // empty the controller and item pages
         std::function<void()> refreshAvailability; // after a delete
-        std::function<void()> copySubtree;         // Ctrl+C in the tree
-        std::function<void()> pasteSubtree;        // Ctrl+V in the tree
+        std::function<void()> copySubtree;         // Copy, Ctrl+C in the tree
+        std::function<void()> pasteSubtree;        // Paste, Ctrl+V in the tree
+        std::function<void()> importSubtree;       // the pop-up's Import
+        std::function<void()> exportSubtree;       // the pop-up's Export
     };
 
     TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,

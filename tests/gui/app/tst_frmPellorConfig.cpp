@@ -17,6 +17,7 @@
 #include "gui/app/ClipboardFormats.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,12 +5,13 @@
 
 int runConfigTreeModelTests(int argc, char** argv);
 int runTreeActionsTests(int argc, char** argv);
+int runTransferActionsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runConfigTreeModelTests, runTreeActionsTests})
+    for (auto run : {runConfigTreeModelTests, runTreeActionsTests, runTransferActionsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

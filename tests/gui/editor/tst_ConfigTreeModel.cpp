@@ -7,10 +7,12 @@
 #include "core/document/commands/SortChildren.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
+#include "core/model/clsPellorGroup.h"
 #include "core/model/clsPellorItem.h"
 #include "gui/editor/ConfigTreeModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
@@ -148,6 +150,34 @@ private slots:
         QCOMPARE(model.nodeAt(view.currentIndex()), node("Engine\\C0\\a"));
         QCOMPARE(model.indexOf(c0).data().toString(), QStringLiteral("C0"));
         QCOMPARE(model.rowCount(model.indexOf(c3)), 2);
+    }
+
+    // Items are dragged out of the tree as their reference text; nothing else is dragged.
+    void itemsDragTheirReference() {
+        ProgramState state;
+        ConfigDocument doc(state);
+        doc.newDocument(22);
+        ConfigTreeModel model(doc.sharedNodes(), iconFor);
+        auto ctrl = std::make_shared<clsPellorController>();
+        ctrl->Initialize(QStringLiteral("C1"));
+        TreeRules::AddCtrlList(doc.nodes(), ctrl);
+        auto group = std::make_shared<clsPellorGroup>();
+        group->Initialize(QStringLiteral("C1"), QStringLiteral("G"));
+        TreeRules::AddGrpList(doc.nodes(), group);
+        auto item = std::make_shared<clsPellorItem>();
+        item->IsGroupMember = true;
+        item->Initialize(QStringLiteral("C1"), QStringLiteral("[G]Temp"));
+        TreeRules::AddItemList(doc.nodes(), item);
+        const auto index = [&](const char* key) {
+            return model.indexOf(doc.nodes().nodeByKey(QString::fromLatin1(key)));
+        };
+        QVERIFY(model.flags(index("Engine\\C1\\G\\Temp")) & Qt::ItemIsDragEnabled);
+        QVERIFY(!(model.flags(index("Engine\\C1\\G")) & Qt::ItemIsDragEnabled));
+        QVERIFY(!(model.flags(index("Engine\\C1")) & Qt::ItemIsDragEnabled));
+        std::unique_ptr<QMimeData> data(model.mimeData({index("Engine\\C1\\G\\Temp")}));
+        QVERIFY(data);
+        QCOMPARE(data->text(), QStringLiteral("C1\\[G]Temp"));
+        QVERIFY(!model.mimeData({index("Engine\\C1")}));
     }
 };
 

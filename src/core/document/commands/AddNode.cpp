@@ -8,39 +8,20 @@ namespace pellor {
 
 AddNode::AddNode(ConfigDocument& document, std::shared_ptr<SerialObject> object,
                  const QString& text)
-    : DocumentCommand(document, text), m_object(std::move(object)) {}
+    : InsertSubtree(document, text), m_object(std::move(object)) {}
 
 void AddNode::redo() {
-    if (!m_node) {
-        TreeNode* node = m_document.insertNew(m_object);
-        if (!node) {
-            setObsolete(true); // nothing changed: the stack drops the command
-            return;
-        }
-        m_node = node->shared_from_this();
-        m_parent = node->parent();
-        m_row = node->siblingIndex();
-        const TreeRules::Counts counts = TreeRules::countObjects(*node);
-        m_controllers = counts.controllers;
-        m_items = counts.items;
-    } else {
-        m_document.insert(m_parent, m_row, m_node);
+    if (hasNode()) {
+        InsertSubtree::redo();
+        return;
     }
-    m_document.addToCounters(m_controllers, m_items);
-    if (m_controllers)
-        m_document.RefreshDefaultCtrlList();
-    if (m_controllers || m_items)
-        m_document.requestSelection(m_node.get());
-    m_document.markModified();
-}
-
-void AddNode::undo() {
-    m_document.take(m_node.get());
-    m_document.addToCounters(-m_controllers, -m_items);
-    if (m_controllers)
-        restoreDefaultController();
-    restoreSelection();
-    m_document.markModified();
+    TreeNode* node = m_document.insertNew(m_object);
+    if (!node) {
+        setObsolete(true); // nothing changed: the stack drops the command
+        return;
+    }
+    setSelectsNode(!TreeRules::groupOf(node));
+    adopt(*node);
 }
 
 } // namespace pellor

@@ -1,0 +1,148 @@
+#include "gui/editor/TransferActions.h"
+
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
+#include "core/document/commands/InsertSubtree.h"
+#include "core/exchange/SubtreeTransfer.h"
+#include "core/model/NodeTree.h"
+#include "core/model/clsPellorController.h"
+#include "core/model/clsPellorItem.h"
+#include "core/platform/PellorLog.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/modLocale.h"
+#include "gui/app/ClipboardFormats.h"
+
+namespace pellor {
+
+namespace {
+// Messages of subtree transfer.
+// text ids: 151-155, 345, 20005-20008, 20019, 20020
+constexpr int kAliasOnly = 345;
+constexpr int kCannotStore = 20007;
+constexpr int kNotExported = 20008;
+} // namespace
+
+TransferActions::TransferActions(ConfigDocument& document, Prompter& prompter,
+                                 const modLocale& locale, QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),
+      m_controllerFormat(m_clipboard.AddFormat(ClipboardFormats::Controller)),
+      m_itemFormat(m_clipboard.AddFormat(ClipboardFormats::Item)) {}
+
+void TransferActions::warn(int id, const QStringList& args) {
+    m_locale.ShowMessage(m_prompter, id, MessageStyle::OkOnly + MessageStyle::Exclamation,
+                         TextOrId(), args);
+}
+
+void TransferActions::TreeCopy(TreeNode* node) {
+    if (!node)
+        node = m_document.selectedNode();
+    const auto* ctrl = TreeRules::controllerOf(node);
+    const auto* item = TreeRules::itemOf(node);
+    if (!ctrl && !item)
+        return; // the root and groups leave the clipboard as it is
+    QString xml;
+    QString why;
+    if (!SubtreeTransfer::serialize(*node, xml, &why)) {
+        warn(kCannotStore, {why});
+        return;
+    }
+    m_clipboard.ClipboardOpen();
+    m_clipboard.ClearClipboard();
+    if (!m_clipboard.SetTextData(ctrl ? m_controllerFormat : m_itemFormat, xml))
+        warn(kCannotStore, {m_clipboard.errorString()});
+    else
+        m_copiedType = ctrl ? ctrl->m_lType : item->m_lType;
+    m_clipboard.ClipboardClose();
+}
+
+void TransferActions::TreePaste(TreeNode* target) {
+    if (!target)
+        target = m_document.selectedNode();
+    if (!target)
+        return;
+    NodeTree& nodes = m_document.nodes();
+    using Kind = SubtreeTransfer::Kind;
+    Kind kind = Kind::Controller;
+    TreeNode* destination = nodes.firstNode();
+    long format = m_controllerFormat;
+    if (!m_clipboard.IsDataAvailableForFormat(m_controllerFormat)) {
+        if (!target->parent() || !m_clipboard.IsDataAvailableForFormat(m_itemFormat))
+            return; // nothing that can go here
+        kind = Kind::Item;
+        format = m_itemFormat;
+        destination = TreeRules::itemOf(target) ? target->parent() : target;
+    }
+    QString xml;
+    if (!m_clipboard.GetTextData(format, xml, SubtreeTransfer::kMaxPayloadChars)) {
+        warn(20005, {m_clipboard.errorString()});
+        return;
+    }
+    SubtreeTransfer::Result read = SubtreeTransfer::readPasted(xml, kind, nodes, destination);
+    xml.clear();
+    if (!read.node) {
+        if (!read.detail.isEmpty())
+            qCWarning(lcPellor).noquote() << "paste:" << read.detail;
+        warn(read.messageId, {read.argument});
+        return;
+    }
+    if (kind == Kind::Item) {
+        // An alias controller (and its groups) takes only alias items.
+        const TreeNode* owner = TreeRules::groupOf(destination) ? destination->parent() : destination;
+        const auto* ctrl = TreeRules::controllerOf(owner);
+        if (ctrl && ctrl->m_lType == 1 && TreeRules::itemOf(read.node.get())->m_lType != 1) {
+            warn(kAliasOnly);
+            return;
+        }
+    }
+    const QString name = read.node->text();
+    auto* command = new InsertSubtree(m_document, destination, read.node, true,
+                                      m_locale.GetStringArgs(20019, {name}));
+    m_document.push(command);
+    emit subtreeInserted(command->node());
+}
+
+void TransferActions::ExportSubtree() {
+    TreeNode* node = m_document.selectedNode();
+    const auto* ctrl = TreeRules::controllerOf(node);
+    if (!ctrl)
+        return;
+    FileDialogRequest request;
+    request.title = m_locale.GetString(155);
+    request.filter = m_locale.GetString(154);
+    request.initialPath = ctrl->RSQLCtrlName + QStringLiteral(".plx");
+    request.defaultSuffix = QStringLiteral("xml");
+    request.confirmOverwrite = true; // an existing file is never replaced unasked
+    const auto path = m_prompter.saveFileName(request);
+    if (!path || path->isEmpty())
+        return;
+    QString why;
+    if (!SubtreeTransfer::exportFile(*node, *path, &why)) {
+        qCWarning(lcPellor).noquote() << why;
+        warn(kNotExported, {why});
+    }
+}
+
+bool TransferActions::ImportSubtree() {
+    FileDialogRequest request;
+    request.title = m_locale.GetString(152);
+    request.filter = m_locale.GetString(151);
+    request.defaultSuffix = QStringLiteral("xml");
+    const auto path = m_prompter.openFileName(request);
+    if (!path || path->isEmpty())
+        return false;
+    SubtreeTransfer::Result read = SubtreeTransfer::readImport(*path, m_document.nodes());
+    if (!read.node) {
+        if (!read.detail.isEmpty())
+            qCWarning(lcPellor).noquote() << "import:" << read.detail;
+        warn(read.messageId, {read.argument});
+        return false;
+    }
+    const QString name = read.node->text();
+    auto* command = new InsertSubtree(m_document, m_document.root(), read.node, false,
+                                      m_locale.GetStringArgs(20020, {name}));
+    m_document.push(command);
+    emit subtreeInserted(command->node());
+    return true;
+}
+
+} // namespace pellor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/editor/CustomClipboard.h"
+
+#include <QObject>
+
+namespace pellor {
+
+class ConfigDocument;
+class Prompter;
+class TreeNode;
+class modLocale;
+
+// Subtrees in and out of the tree: copy and paste of a controller or an item through the
+// clipboard (also between two running editors), and export and import of a controller as
+// a file. A paste and an import are one undoable step each.
+class TransferActions : public QObject {
+    Q_OBJECT
+
+public:
+    TransferActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
+                    QObject* parent = nullptr);
+
+    // The node given, else the selected one.
+    void TreeCopy(TreeNode* node = nullptr);
+    void TreePaste(TreeNode* target = nullptr);
+    void ExportSubtree();
+    bool ImportSubtree();
+
+    // The copied type: m_lType of the controller or item copied last (0 when none).
+    qint32 copiedType() const { return m_copiedType; }
+
+signals:
+    // A paste or an import brought nodes in (the window expands the root and shows them).
+    void subtreeInserted(pellor::TreeNode* node);
+
+private:
+    void warn(int id, const QStringList& args = {});
+
+    ConfigDocument& m_document;
+    Prompter& m_prompter;
+    const modLocale& m_locale;
+    CustomClipboard m_clipboard;
+    long m_controllerFormat;
+    long m_itemFormat;
+    qint32 m_copiedType = 0;
+};
+
+} // namespace pellor

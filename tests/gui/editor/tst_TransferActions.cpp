@@ -1,0 +1,169 @@
+// Copy and paste through the real clipboard (offscreen), the alias rule, and export and
+// import with the file dialogs answered from a script.
+#include "NodeObjects.h"
+#include "ScriptedPrompter.h"
+
+#include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
+#include "core/document/commands/AddNode.h"
+#include "core/model/NodeTree.h"
+#include "core/platform/modLocale.h"
+#include "gui/app/ClipboardFormats.h"
+#include "gui/editor/TransferActions.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace pellor;
+
+namespace {
+
+// C (plain: A, G / X), L (alias controller: Y, an alias item).
+struct Transfer {
+    ProgramState state;
+    ConfigDocument doc{state};
+    ScriptedPrompter prompter;
+    modLocale locale{[] { return 0; }};
+    TransferActions actions{doc, prompter, locale};
+
+    Transfer() {
+        locale.InitLocale(1033);
+        doc.newDocument(22);
+        auto y = fixtures::item("L", "Y");
+        y->m_lType = 1;
+        for (const auto& object : std::initializer_list<std::shared_ptr<SerialObject>>{
+                 fixtures::controller("C"), fixtures::item("C", "A"), fixtures::group("C", "G"),
+                 fixtures::item("C", "[G]X", true), fixtures::controller("L", 1), y})
+            doc.push(new AddNode(doc, object, QString()));
+        doc.undoStack().clear();
+        QGuiApplication::clipboard()->clear();
+    }
+    TreeNode* node(const char* key) const {
+        return doc.nodes().nodeByKey(QString::fromUtf8(key));
+    }
+    void select(const char* key) { doc.nodes().setSelectedNode(node(key)); }
+    QString messageShown() const {
+        for (const auto& a : prompter.asked())
+            if (a.kind == QLatin1String("message"))
+                return a.text;
+        return {};
+    }
+};
+
+bool clipboardHas(const QString& format) {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasFormat(format);
+}
+
+} // namespace
+
+class TestTransferActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyPutsOneFormatOnTheClipboard() {
+        Transfer t;
+        t.actions.TreeCopy(t.node("Engine\\C"));
+        QVERIFY(clipboardHas(ClipboardFormats::Controller));
+        QVERIFY(!clipboardHas(ClipboardFormats::Item));
+        t.actions.TreeCopy(t.node("Engine\\L\\Y"));
+        QVERIFY(clipboardHas(ClipboardFormats::Item));
+        QVERIFY(!clipboardHas(ClipboardFormats::Controller));
+        QCOMPARE(t.actions.copiedType(), 1);
+        // A group or the root leaves the clipboard as it was.
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        t.actions.TreeCopy(t.node("Engine\\C\\G"));
+        t.actions.TreeCopy(t.node("Engine"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void copiedControllerPastesAnywhereAndUndoes() {
+        Transfer t;
+        t.actions.TreeCopy(t.node("Engine\\C"));
+        t.select("Engine\\L\\Y"); // a controller goes under the root whatever is selected
+        t.actions.TreePaste();
+        TreeNode* pasted = t.node("Engine\\C_1");
+        QVERIFY(pasted);
+        QVERIFY(t.node("Engine\\C_1\\G\\X"));
+        QCOMPARE(t.doc.selectedNode(), pasted);
+        QCOMPARE(t.state.controllerCount(), 3);
+        QCOMPARE(t.state.itemCount(), 5);
+        QVERIFY(t.doc.defaultControllers().contains(QStringLiteral("C_1")));
+        QCOMPARE(t.doc.undoStack().undoText(), t.locale.GetStringArgs(20019, {"C_1"}));
+        t.doc.undoStack().undo();
+        QVERIFY(!t.node("Engine\\C_1"));
+        QCOMPARE(t.state.itemCount(), 3);
+        QCOMPARE(t.doc.selectedNode(), t.node("Engine\\L\\Y"));
+        QVERIFY(!t.doc.defaultControllers().contains(QStringLiteral("C_1")));
+    }
+
+    void itemsPasteBesideTheSelectionAndKeepTheAliasRule() {
+        Transfer t;
+        t.actions.TreeCopy(t.node("Engine\\C\\G\\X"));
+        t.select("Engine"); // the root takes only controllers
+        t.actions.TreePaste();
+        QCOMPARE(t.doc.undoStack().count(), 0);
+        t.select("Engine\\C\\A"); // beside an item: into its parent
+        t.actions.TreePaste();
+        QVERIFY(t.node("Engine\\C\\X"));
+        QCOMPARE(TreeRules::itemOf(t.node("Engine\\C\\X"))->m_strItemName, QStringLiteral("X"));
+
+        t.prompter.answerMessage(MessageResult::Ok);
+        t.select("Engine\\L");
+        t.actions.TreePaste(); // a plain item into an alias controller
+        QCOMPARE(t.messageShown(), t.locale.GetString(345));
+        QCOMPARE(t.node("Engine\\L")->childCount(), 1);
+
+        t.actions.TreeCopy(t.node("Engine\\L\\Y"));
+        t.actions.TreePaste(t.node("Engine\\L\\Y")); // an alias item may go there
+        QVERIFY(t.node("Engine\\L\\Y_1"));
+        QCOMPARE(t.state.itemCount(), 5);
+    }
+
+    void exportAndImportThroughTheFileDialogs() {
+        Transfer t;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("C.plx"));
+        t.select("Engine\\C");
+        t.prompter.answerText(file);
+        t.actions.ExportSubtree();
+        QCOMPARE(t.prompter.asked().last().dialog.initialPath, QStringLiteral("C.plx"));
+        QCOMPARE(t.prompter.asked().last().dialog.title, t.locale.GetString(155));
+
+        t.prompter.answerText(file);
+        t.prompter.answerMessage(MessageResult::Ok);
+        QVERIFY(!t.actions.ImportSubtree());
+        QCOMPARE(t.messageShown(), t.locale.GetStringArgs(109, {"C"}));
+
+        t.prompter.answerText(std::nullopt); // cancelled: nothing, no message
+        QVERIFY(!t.actions.ImportSubtree());
+
+        ScriptedPrompter fresh;
+        ProgramState state;
+        ConfigDocument other(state);
+        other.newDocument(22);
+        TransferActions actions(other, fresh, t.locale);
+        fresh.answerText(file);
+        QVERIFY(actions.ImportSubtree());
+        QVERIFY(other.nodes().nodeByKey(QStringLiteral("Engine\\C\\G\\X")));
+        QCOMPARE(state.controllerCount(), 1);
+        QCOMPARE(state.itemCount(), 2);
+        QCOMPARE(other.defaultControllers(), QStringList{"C"});
+        QCOMPARE(other.undoStack().undoText(), t.locale.GetStringArgs(20020, {"C"}));
+        other.undoStack().undo();
+        QCOMPARE(other.nodes().Count(), 1);
+        QCOMPARE(state.itemCount(), 0);
+    }
+};
+
+int runTransferActionsTests(int argc, char** argv) {
+    TestTransferActions t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_TransferActions.moc"
