@@ -1,5 +1,5 @@
-// Editing benchmark: the tree commands and their undo on the 100,000-item document in the
-// editor window (offscreen). Each edit is timed from the command to the window having
+// Editing benchmark: the tree commands, subtree copy / paste / export / import, and their
+// undo on the 100,000-item document in the editor window (offscreen). Each edit is timed from the command to the window having
 // processed what it caused, best of 3; the tree model must never be reset by an edit.
 //
 //   plreditbench [WORKDIR]     (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
@@ -17,6 +17,7 @@
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
 
 #include <QApplication>
@@ -45,8 +46,8 @@ public:
     std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
         return next;
     }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> openFileName(const FileDialogRequest&) override { return next; }
+    std::optional<QString> saveFileName(const FileDialogRequest&) override { return next; }
 };
 
 // Seconds from the start of work to the end of the events it caused.
@@ -124,6 +125,27 @@ int main(int argc, char** argv) {
         add = std::min(add, timed([&] { actions.AddNewNode(1); }));
         actions.undo();
     }
+    // Subtrees: a controller of 10,000 items copied and pasted (a new controller RC2_1), and
+    // exported then imported into the document without it.
+    TransferActions& transfer = window.transferActions();
+    const QString exported = dir + QStringLiteral("/RC2.plx");
+    double copy = 1e300, paste = 1e300, undoPaste = 1e300, exportTime = 1e300, import = 1e300,
+           undoImport = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        select("Engine\\RC2");
+        copy = std::min(copy, timed([&] { transfer.TreeCopy(); }));
+        paste = std::min(paste, timed([&] { transfer.TreePaste(); }));
+        undoPaste = std::min(undoPaste, timed([&] { actions.undo(); }));
+
+        select("Engine\\RC2");
+        prompter.next = exported;
+        exportTime = std::min(exportTime, timed([&] { transfer.ExportSubtree(); }));
+        actions.DeleteSelectedNode();
+        import = std::min(import, timed([&] { transfer.ImportSubtree(); }));
+        undoImport = std::min(undoImport, timed([&] { actions.undo(); }));
+        actions.undo(); // the delete
+    }
+
     const bool consistent = state.itemCount() == 100000 && state.controllerCount() == 10 &&
                             doc.nodes().nodeByKey(QStringLiteral("Engine\\RC3\\Item25000"));
 
@@ -140,6 +162,12 @@ int main(int argc, char** argv) {
     row("sort the root (every level)", sort, "< 0.3 s");
     row("undo the sort", undoSort, "< 0.3 s");
     row("add an item to a controller of 10,000", add, "< 0.005 s");
+    row("copy a controller of 10,000 items", copy, "-");
+    row("paste it (a new controller RC2_1)", paste, "< 1.0 s");
+    row("undo the paste", undoPaste, "< 0.3 s");
+    row("export a controller of 10,000 items", exportTime, "< 1.0 s");
+    row("import it into the document without it", import, "< 1.0 s");
+    row("undo the import", undoImport, "< 0.3 s");
     std::printf("\nmodel resets caused by the edits: %d (target 0)\n", resets);
     std::printf("document back as it was after every undo: %s\n", consistent ? "yes" : "NO");
     return prompter.messages == 0 && resets == 0 && consistent ? 0 : 1;

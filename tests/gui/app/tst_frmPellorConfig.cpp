@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -494,6 +495,49 @@ private slots:
         ui.mnuUndo->trigger();
         QVERIFY(ui.tvList->isExpanded(model.indexOf(c)));
         QVERIFY(ui.tvList->isExpanded(model.indexOf(g)));
+    }
+
+    // Copy and paste by the tree's keys and the tool bar, export and import from the File
+    // menu, and the message pane while an item is dragged.
+    void subtreeTransferFromKeysToolBarAndFileMenu() {
+        Editor e;
+        QVERIFY(e.window->LoadMain());
+        const MainWindowUi& ui = e.window->ui();
+        ConfigDocument& doc = e.window->document();
+        e.prompter.answerText(QStringLiteral("C"));
+        ui.mnuEditItem[0]->trigger();
+        e.prompter.answerText(QStringLiteral("I"));
+        ui.mnuEditItem[1]->trigger();
+        TreeNode* c = doc.nodes().nodeByKey(QStringLiteral("Engine\\C"));
+        e.window->NodeClick(c);
+        QTest::keyClick(ui.tvList, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(ui.tvList, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(doc.nodes().nodeByKey(QStringLiteral("Engine\\C_1\\I")));
+        QCOMPARE(e.panel(4), QStringLiteral("2"));
+        QCOMPARE(e.panel(5), QStringLiteral("2"));
+        ui.tbarMainButton[7]->trigger(); // paste again from the tool bar
+        QVERIFY(doc.nodes().nodeByKey(QStringLiteral("Engine\\C_2")));
+
+        const QString file = e.dir.filePath(QStringLiteral("C.plx"));
+        e.window->NodeClick(c);
+        e.prompter.answerText(file);
+        ui.mnuFileItem[7]->trigger();
+        QVERIFY(QFileInfo::exists(file));
+        ui.mnuEditItem[10]->trigger(); // delete C, then import it back
+        e.prompter.answerText(file);
+        ui.mnuFileItem[6]->trigger();
+        QVERIFY(doc.nodes().nodeByKey(QStringLiteral("Engine\\C\\I")));
+        QCOMPARE(e.panel(4), QStringLiteral("3"));
+        QVERIFY(ui.tvList->isExpanded(e.window->treeModel().indexOf(doc.root())));
+
+        TreeNode* item = doc.nodes().nodeByKey(QStringLiteral("Engine\\C\\I"));
+        emit ui.tvList->dragStarted(e.window->treeModel().indexOf(item));
+        QCOMPARE(e.panel(1), e.locale.GetString(101));
+        QVERIFY(!ui.sbarPicture->pixmap().isNull());
+        emit ui.tvList->dragFinished();
+        QCOMPARE(e.panel(1), QString());
+        QVERIFY(ui.sbarPicture->pixmap().isNull());
+        QVERIFY(e.prompter.allAnswersUsed());
     }
 
     void aLinkedItemShowsItsLinkAsTheTreeToolTip() {

@@ -10,6 +10,7 @@
 #include "core/model/NodeTree.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/ClipboardFormats.h"
+#include "gui/editor/CustomClipboard.h"
 #include "gui/editor/TransferActions.h"
 
 #include <QClipboard>
@@ -123,6 +124,26 @@ private slots:
         t.actions.TreePaste(t.node("Engine\\L\\Y")); // an alias item may go there
         QVERIFY(t.node("Engine\\L\\Y_1"));
         QCOMPARE(t.state.itemCount(), 5);
+    }
+
+    void clipboardFormatsByNameWithALimitOnWhatIsRead() {
+        CustomClipboard clipboard;
+        const long id = clipboard.AddFormat(ClipboardFormats::Item);
+        QVERIFY(id >= CustomClipboard::kFirstFormatId);
+        QCOMPARE(clipboard.AddFormat(ClipboardFormats::Item), id);
+        QVERIFY(clipboard.AddFormat(ClipboardFormats::Controller) != id);
+        QVERIFY(!clipboard.SetTextData(id, QStringLiteral("x"))); // not open
+        QVERIFY(clipboard.ClipboardOpen());
+        QVERIFY(!clipboard.SetTextData(id, QString()));
+        const QString text = QStringLiteral("<INode/> 温度 ") + QString(2000, u'x');
+        QVERIFY(clipboard.SetTextData(id, text));
+        QVERIFY(clipboard.IsDataAvailableForFormat(id));
+        QString back;
+        QVERIFY(clipboard.GetTextData(id, back));
+        QCOMPARE(back, text);
+        QVERIFY(!clipboard.GetTextData(id, back, 1024)); // larger than allowed: not read
+        QVERIFY(clipboard.ClearClipboard());
+        QVERIFY(!clipboard.IsDataAvailableForFormat(id));
     }
 
     void exportAndImportThroughTheFileDialogs() {
