@@ -157,6 +157,17 @@ SampleTree makeSampleTree() {
     return t;
 }
 
+OpenedSample::OpenedSample() {
+    const QString path = dir.filePath(QStringLiteral("sample.plr"));
+    if (!writeAll(path, sampleDocument()) || !doc.open(path, pellor::NodeImages::RootPellor))
+        qFatal("the sample document cannot be opened");
+    doc.nodes().setSelectedNode(doc.root());
+}
+
+QByteArray OpenedSample::saved() const {
+    return serialize(doc.nodes()).toUtf8();
+}
+
 QByteArray sampleDocument() {
     const SampleTree t = makeSampleTree();
     return serialize(*t.tree).toUtf8();

@@ -3,6 +3,7 @@
 // Small documents and trees shared by the document and serializer tests, and a neutral XML parser to
 // check the structure the serializer writes.
 #include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
 #include "core/model/NodeTree.h"
 #include "core/document/DocumentOwner.h"
 #include "core/xml/clsNodesSerializer.h"
@@ -11,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,18 @@ SampleTree makeSampleTree();
 
 // The sample tree as the editor saves it: UTF-8 with the UTF-8 declaration.
 QByteArray sampleDocument();
+
+// The sample document opened as the editor opens documents, with the root selected.
+struct OpenedSample {
+    QTemporaryDir dir;
+    pellor::ProgramState state;
+    pellor::ConfigDocument doc{state};
+
+    OpenedSample();
+    pellor::TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
+    // The document as it is saved.
+    QByteArray saved() const;
+};
 
 // "<?xml version="1.0" encoding="UTF-8"?>" and CR LF.
 QByteArray utf8Head();

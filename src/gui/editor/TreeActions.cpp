@@ -156,19 +156,23 @@ void TreeActions::addController(const QString& name, qint32 type, int index) {
     auto ctrl = std::make_shared<clsPellorController>();
     ctrl->Initialize(name);
     ctrl->m_lType = type;
-    if (!TreeRules::placeController(m_document.nodes(), *ctrl)) {
-        message(131);
-        return;
-    }
-    auto* command =
-        new AddNode(m_document, ctrl, m_locale.GetStringArgs(historyTextOfAdd(index), {name}));
-    m_document.push(command);
-    if (!m_document.nodes().nodeByKey(TreeRules::controllerKey(name))) {
-        message(136);
-        return;
-    }
-    if (m_hooks.clearTabs)
+    if (pushAdd(ctrl, 131, historyTextOfAdd(index), name) && m_hooks.clearTabs)
         m_hooks.clearTabs();
+}
+
+bool TreeActions::pushAdd(const std::shared_ptr<SerialObject>& object, int refusal,
+                          int historyText, const QString& name) {
+    if (!TreeRules::place(m_document.nodes(), *object)) {
+        message(refusal);
+        return false;
+    }
+    const int before = m_document.undoStack().index();
+    m_document.push(new AddNode(m_document, object, m_locale.GetStringArgs(historyText, {name})));
+    if (m_document.undoStack().index() == before) {
+        message(136); // the command changed nothing and is gone
+        return false;
+    }
+    return true;
 }
 
 TreeNode* TreeActions::ownerController(TreeNode* selected, TreeNode** group) const {
@@ -208,18 +212,7 @@ void TreeActions::addItem(const QString& name, int index) {
         item->m_lType = 1;
         item->m_bVariableEnabled = false;
     }
-    if (!TreeRules::placeItem(m_document.nodes(), *item)) {
-        message(134);
-        return;
-    }
-    const QString key = item->FullName();
-    m_document.push(
-        new AddNode(m_document, item, m_locale.GetStringArgs(historyTextOfAdd(index), {name})));
-    if (!m_document.nodes().nodeByKey(key)) {
-        message(136);
-        return;
-    }
-    if (m_hooks.clearTabs)
+    if (pushAdd(item, 134, historyTextOfAdd(index), name) && m_hooks.clearTabs)
         m_hooks.clearTabs();
 }
 
@@ -232,14 +225,7 @@ void TreeActions::addGroup(const QString& name) {
     }
     auto group = std::make_shared<clsPellorGroup>();
     group->Initialize(ctrl->text(), name);
-    if (!TreeRules::placeGroup(m_document.nodes(), *group)) {
-        message(349);
-        return;
-    }
-    m_document.push(
-        new AddNode(m_document, group, m_locale.GetStringArgs(historyTextOfAdd(AddGroup), {name})));
-    if (!ctrl->childByText(name))
-        message(136);
+    pushAdd(group, 349, historyTextOfAdd(AddGroup), name);
 }
 
 // ---- Rename ----

@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace pellor {
 
 class ConfigDocument;
+class SerialObject;
 class Prompter;
 class TreeNode;
 class modLocale;
@@ -62,6 +64,10 @@ private:
     // an item in a group.
     TreeNode* ownerController(TreeNode* selected, TreeNode** group) const;
     bool removeNode(TreeNode* node);
+    // Pushes the add command for a new object; shows refusal when the tree rules refuse it.
+    // True when the node came in.
+    bool pushAdd(const std::shared_ptr<SerialObject>& object, int refusal, int historyText,
+                 const QString& name);
     int message(int id, const QStringList& args = {});
     void writeBackPages();
 

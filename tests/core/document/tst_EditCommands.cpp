@@ -45,24 +45,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-// The sample document (Engine / RC1 (G1 / Temp, Pressure), RC2 (温度)) opened as the editor
-// opens documents.
-struct Doc {
-    QTemporaryDir dir;
-    ProgramState state;
-    ConfigDocument doc{state};
-
-    Doc() {
-        const QString path = dir.filePath(QStringLiteral("sample.plr"));
-        QVERIFY(fixtures::writeAll(path, fixtures::sampleDocument()));
-        QVERIFY(doc.open(path, 22));
-        doc.nodes().setSelectedNode(doc.root());
-    }
-    TreeNode* node(const char* key) const { return doc.nodes().nodeByKey(QString::fromUtf8(key)); }
+// The sample document: Engine / RC1 (G1 / Temp, Pressure), RC2 (温度).
+struct Doc : fixtures::OpenedSample {
+    TreeNode* node(const char* key) const { return OpenedSample::node(QString::fromUtf8(key)); }
     Snapshot snapshot() const {
-        return {fixtures::serialize(doc.nodes()).toUtf8(), state.controllerCount(),
-                state.itemCount(), doc.defaultControllers(), doc.defaultControllerIndex(),
-                doc.nodes().Count()};
+        return {saved(), state.controllerCount(), state.itemCount(), doc.defaultControllers(),
+                doc.defaultControllerIndex(), doc.nodes().Count()};
     }
     // Counters equal what the tree holds.
     bool countersMatchTree() const {

@@ -24,16 +24,7 @@ using Kind = SubtreeTransfer::Kind;
 namespace {
 
 // The sample document: Engine / RC1 (G1 / Temp, Pressure), RC2 (温度).
-struct Doc {
-    QTemporaryDir dir;
-    ProgramState state;
-    ConfigDocument doc{state};
-    Doc() {
-        const QString path = dir.filePath(QStringLiteral("sample.plr"));
-        fixtures::writeAll(path, fixtures::sampleDocument());
-        doc.open(path, 22);
-    }
-    TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
+struct Doc : fixtures::OpenedSample {
     QString copy(const QString& key) const {
         QString xml;
         SubtreeTransfer::serialize(*node(key), xml);
@@ -41,17 +32,15 @@ struct Doc {
     }
     // Pastes text the way the window does; the new node, or nullptr.
     TreeNode* paste(const QString& xml, Kind kind, const QString& destination = QString()) {
-        SubtreeTransfer::Result r = SubtreeTransfer::readPasted(
-            xml, kind, doc.nodes(), destination.isEmpty() ? doc.root() : node(destination));
+        TreeNode* parent = kind == Kind::Controller ? doc.root() : node(destination);
+        SubtreeTransfer::Result r = SubtreeTransfer::readPasted(xml, kind, doc.nodes(), parent);
         lastMessage = r.messageId;
         if (!r.node)
             return nullptr;
-        TreeNode* parent = kind == Kind::Controller ? doc.root() : node(destination);
         auto* command = new InsertSubtree(doc, parent, r.node, true, QString());
         doc.push(command);
         return command->node();
     }
-    QByteArray saved() const { return fixtures::serialize(doc.nodes()).toUtf8(); }
     int lastMessage = 0;
 };
 
