@@ -23,9 +23,18 @@ QStringView trimmed(QStringView text) {
     return text.mid(b, e - b);
 }
 
-// Reads a &H or &O literal; nullopt when the text is not one.
-std::optional<double> parseRadixLiteral(QStringView t) {
-    if (t.size() < 3 || t[0] != u'&')
+// The value of a &H or &O literal's digits: 16-bit literals are signed 16-bit values,
+// longer ones signed 32-bit values.
+double radixValue(quint64 v) {
+    return v <= 0xFFFF ? double(qint16(quint16(v))) : double(qint32(quint32(v)));
+}
+
+// Reads the digits of a &H or &O literal as far as they go (stopping at the first character
+// that is no digit of the base, or before the value outgrows 32 bits). digitsRead tells how
+// many digits were taken; nullopt when the text does not start with &H or &O.
+std::optional<quint64> radixPrefix(QStringView t, qsizetype& digitsRead) {
+    digitsRead = 0;
+    if (t.size() < 2 || t[0] != u'&')
         return std::nullopt;
     const QChar kind = t[1].toUpper();
     int base = 0;
@@ -41,15 +50,21 @@ std::optional<double> parseRadixLiteral(QStringView t) {
         const int d = (c >= u'0' && c <= u'9')   ? c - u'0'
                       : (c >= u'A' && c <= u'F') ? c - u'A' + 10
                                                  : -1;
-        if (d < 0 || d >= base)
-            return std::nullopt;
-        v = v * base + d;
-        if (v > 0xFFFFFFFFull)
-            return std::nullopt;
+        if (d < 0 || d >= base || v * base + quint64(d) > 0xFFFFFFFFull)
+            break;
+        v = v * base + quint64(d);
+        ++digitsRead;
     }
-    if (v <= 0xFFFF)
-        return double(qint16(quint16(v)));
-    return double(qint32(quint32(v)));
+    return v;
+}
+
+// Reads a &H or &O literal; nullopt when the text is not one (all of it).
+std::optional<double> parseRadixLiteral(QStringView t) {
+    qsizetype digits = 0;
+    const auto v = radixPrefix(t, digits);
+    if (!v || digits == 0 || digits != t.size() - 2)
+        return std::nullopt;
+    return radixValue(*v);
 }
 
 // Scans a decimal number at the start of t; returns the length scanned (0 when there is no
@@ -209,11 +224,10 @@ double val(QStringView text) {
         if (!isSpace(c) && c != u'\n' && c != u'\r')
             compact.append(c);
     if (compact.startsWith(u'&')) {
-        // Longest leading radix literal.
-        for (qsizetype n = compact.size(); n >= 3; --n)
-            if (auto v = parseRadixLiteral(QStringView(compact).left(n)))
-                return *v;
-        return 0;
+        // The longest leading radix literal, read in one pass.
+        qsizetype digits = 0;
+        const auto v = radixPrefix(compact, digits);
+        return v && digits > 0 ? radixValue(*v) : 0;
     }
     std::string ascii;
     if (scanDecimal(compact, ascii) == 0)

@@ -1,5 +1,7 @@
 #include "core/profile/ProfileText.h"
 
+#include "core/platform/Utf8Text.h"
+
 namespace pellor {
 
 namespace {
@@ -39,7 +41,7 @@ QStringView beforeNul(QStringView text) {
 
 // A name as the profile compares it: without blanks around it, cut at NUL.
 QString nameOf(QByteArrayView bytes) {
-    return trimmedText(beforeNul(QString::fromUtf8(trimmedBytes(bytes)))).toString();
+    return trimmedText(beforeNul(Utf8Text::decode(trimmedBytes(bytes)))).toString();
 }
 
 bool sameName(QStringView a, QStringView b) {
@@ -117,6 +119,10 @@ ProfileText::Line ProfileText::parseLine(QByteArray bytes, QByteArray ending) {
     return line;
 }
 
+QString ProfileText::asName(QStringView name) {
+    return trimmedText(beforeNul(name)).toString();
+}
+
 QByteArray ProfileText::toBytes() const {
     QByteArray out = m_bom;
     for (const Line& line : m_lines) {
@@ -153,7 +159,7 @@ std::optional<QString> ProfileText::value(QStringView section, QStringView key) 
         if (line.kind != Kind::Key || !sameName(line.name, wanted))
             continue;
         const QString text =
-            QString::fromUtf8(trimmedBytes(QByteArrayView(line.bytes).sliced(line.valueOffset)));
+            Utf8Text::decode(trimmedBytes(QByteArrayView(line.bytes).sliced(line.valueOffset)));
         QStringView v = beforeNul(text);
         if (v.size() >= 2 && isQuote(v.front()) && v.back() == v.front())
             v = v.sliced(1, v.size() - 2);

@@ -26,6 +26,10 @@ public:
 
     QByteArray toBytes() const;
 
+    // A section or key name as reading takes it: the blanks around it removed (Ctrl-Z among
+    // them), cut before its first NUL.
+    static QString asName(QStringView name);
+
     // The value of the key in the first section of that name; nullopt when missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
     // The names of all sections, in file order (duplicates included).

@@ -173,7 +173,7 @@ QStringList clsProfile::GetSectNames() const {
 }
 
 bool clsProfile::WriteString(const QString& Section, const QString& Key, const QString& Data) {
-    const QString key = Key.trimmed();
+    const QString key = ProfileText::asName(Key);
     if (hasLineBreakOrNul(Section) || hasLineBreakOrNul(Key) || hasLineBreakOrNul(Data) ||
         key.isEmpty() || key.contains(QLatin1Char('=')) || key.startsWith(QLatin1Char('[')) ||
         key.startsWith(QLatin1Char(';')) || Data.size() > MaxTextLength) {
@@ -181,7 +181,18 @@ bool clsProfile::WriteString(const QString& Section, const QString& Key, const Q
             << "Profile" << m_fileName << "refuses key" << Key << "of section" << Section;
         return false;
     }
-    return change([&](ProfileText& text) { return text.setValue(Section, Key, Data); });
+    bool readsBack = true;
+    const bool done = change([&](ProfileText& text) {
+        if (!text.setValue(Section, Key, Data))
+            return false;
+        // What is written must read back as written; otherwise nothing is written.
+        readsBack = ProfileText(text.toBytes()).value(Section, Key) == Data;
+        return readsBack;
+    });
+    if (!readsBack)
+        qCWarning(lcPellor).noquote() << "Profile" << m_fileName << "refuses key" << Key
+                                      << "of section" << Section << ": it would not read back";
+    return done && readsBack;
 }
 
 bool clsProfile::DeleteKey(const QString& Section, const QString& Key) {

@@ -257,6 +257,8 @@ qint32 FileRegistry::createKey(RegKeyHandle parent, const QString& subKey, quint
         return rc;
     if (const qint32 rc = splitKeyPath(subKey, &names))
         return rc;
+    if (base.size() + names.size() > RegMaxKeyDepth)
+        return RegError::InvalidParameter; // deeper than a registry key can lie
 
     // An existing key is opened without touching the file.
     RegistryKeyNode* node = nullptr;
@@ -484,6 +486,11 @@ qint32 FileRegistry::restoreKey(RegKeyHandle key, const QString& filePath, quint
                         QStringLiteral("%1: holds keys outside the saved key").arg(filePath));
     }
     RegistryKeyNode* source = saved.find(savedPath);
+    if (path.size() + source->depth() > RegMaxKeyDepth)
+        return fail(RegError::BadDatabase,
+                    QStringLiteral("%1: its keys would lie more than %2 levels deep")
+                        .arg(filePath)
+                        .arg(RegMaxKeyDepth));
 
     if (!(flags & REG_FORCE_RESTORE)) {
         for (auto it = m_open.cbegin(); it != m_open.cend(); ++it) {

@@ -71,5 +71,6 @@ constexpr quint32 REG_FORCE_RESTORE = 0x8;
 // Longest key name (one path component) and value name.
 constexpr int RegMaxKeyNameLength = 255;
 constexpr int RegMaxValueNameLength = 16383;
+constexpr int RegMaxKeyDepth = 512; // levels of keys below a root key
 
 } // namespace pellor

@@ -4,6 +4,31 @@
 
 namespace pellor {
 
+RegistryKeyNode::~RegistryKeyNode() {
+    // Take the subkeys apart without recursion: a deep tree must not exhaust the stack.
+    std::vector<std::unique_ptr<RegistryKeyNode>> pending = std::move(m_children);
+    while (!pending.empty()) {
+        std::unique_ptr<RegistryKeyNode> n = std::move(pending.back());
+        pending.pop_back();
+        for (auto& c : n->m_children)
+            pending.push_back(std::move(c));
+        n->m_children.clear();
+    }
+}
+
+int RegistryKeyNode::depth() const {
+    int deepest = 0;
+    std::vector<std::pair<const RegistryKeyNode*, int>> pending{{this, 0}};
+    while (!pending.empty()) {
+        const auto [n, level] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, level);
+        for (const auto& c : n->m_children)
+            pending.emplace_back(c.get(), level + 1);
+    }
+    return deepest;
+}
+
 namespace {
 
 bool sameName(QStringView a, QStringView b) {

@@ -17,6 +17,9 @@ namespace pellor {
 class RegistryKeyNode {
 public:
     explicit RegistryKeyNode(QString name = QString()) : m_name(std::move(name)) {}
+    ~RegistryKeyNode();
+    RegistryKeyNode(const RegistryKeyNode&) = delete;
+    RegistryKeyNode& operator=(const RegistryKeyNode&) = delete;
 
     const QString& name() const { return m_name; }
 
@@ -37,6 +40,8 @@ public:
 
     // Takes the values and subkeys of other in place of its own; the name stays.
     void takeContent(RegistryKeyNode& other);
+    // The number of key levels below this one (0 without subkeys).
+    int depth() const;
 
 private:
     QString m_name;

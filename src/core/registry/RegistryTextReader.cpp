@@ -1,5 +1,7 @@
 #include "core/registry/RegistryTextReader.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include "core/registry/RegistryCodes.h"
 
 #include <QIODevice>
@@ -173,7 +175,7 @@ bool RegistryTextReader::read(const QByteArray& bytes, RegistryKeyNode& root) {
 
     if (const int bad = firstInvalidUtf8Line(bytes); bad > 0)
         return fail(bad, QStringLiteral("not UTF-8 text"));
-    QString text = QString::fromUtf8(bytes);
+    QString text = Utf8Text::decode(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
 
@@ -240,6 +242,9 @@ bool RegistryTextReader::readKeyHeader(QStringView line, int lineNumber, Registr
     const QList<QStringView> names = path.split(QLatin1Char('\\'));
     if (names.first().compare(kRoot, Qt::CaseInsensitive) != 0)
         return fail(lineNumber, QStringLiteral("the key is not below %1").arg(kRoot));
+    if (names.size() - 1 > RegMaxKeyDepth)
+        return fail(lineNumber,
+                    QStringLiteral("key more than %1 levels below %2").arg(RegMaxKeyDepth).arg(kRoot));
     QStringList keyPath;
     RegistryKeyNode* node = &root;
     for (qsizetype n = 1; n < names.size(); ++n) {

@@ -1,5 +1,7 @@
 #include "core/registry/RegistryTextWriter.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include "core/registry/RegistryCodes.h"
 
 #include <QIODevice>
@@ -93,7 +95,7 @@ void appendValue(QByteArray& out, const RegistryValue& value) {
         out.append("):");
         if (value.type == RegType::Sz || value.type == RegType::ExpandSz ||
             value.type == RegType::MultiSz) {
-            const QString text = QString::fromUtf8(value.data);
+            const QString text = Utf8Text::decode(value.data);
             bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
             if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
                 for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)

@@ -1,5 +1,7 @@
 #include "core/registry/clsRegKey.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include "core/platform/EnvironmentStrings.h"
 #include "core/platform/NumberText.h"
 
@@ -12,7 +14,7 @@ namespace {
 // Text of registry data: the bytes up to the first NUL.
 QString textBeforeNul(const QByteArray& data) {
     const qsizetype nul = data.indexOf('\0');
-    return QString::fromUtf8(nul < 0 ? data : data.first(nul));
+    return Utf8Text::decode(nul < 0 ? data : data.first(nul));
 }
 
 bool isNumber(const QVariant& value) {
@@ -130,7 +132,7 @@ qint32 clsRegKey::QueryValue(QVariant& value, const QString& lpszValueName) {
             parts.removeLast(); // the terminating NULs
         QStringList texts;
         for (const QByteArray& part : parts)
-            texts.append(QString::fromUtf8(part));
+            texts.append(Utf8Text::decode(part));
         value = texts;
         return RegError::Success;
     }

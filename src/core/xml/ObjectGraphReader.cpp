@@ -4,6 +4,7 @@
 #include "core/model/ObjectCollection.h"
 #include "core/xml/SerializerEvents.h"
 #include "core/platform/NumberText.h"
+#include "core/platform/Utf8Text.h"
 
 #include <QIODevice>
 #include <cstring>
@@ -219,16 +220,18 @@ void ObjectGraphReader::startElement(const char* name, const char* const* atts) 
         if (std::strcmp(key, "Object") == 0)
             isObject = std::strcmp(value, "True") == 0;
         else if (std::strcmp(key, "Type") == 0)
-            type = QString::fromUtf8(value);
+            type = Utf8Text::decode(value);
         else if (std::strcmp(key, "Name") == 0)
-            nodeName = QString::fromUtf8(value);
+            nodeName = Utf8Text::decode(value);
         else if (std::strcmp(key, "Index") == 0)
-            indexText = QString::fromUtf8(value);
+            indexText = Utf8Text::decode(value);
         else if (std::strcmp(key, "Property") == 0)
             property = value;
         else if (std::strcmp(key, "VT") == 0)
-            m_vt = std::strcmp(value, "8") == 0 ? 8
-                                                : qint32(NumberText::val(QString::fromUtf8(value)));
+            // Any number is a type code; one a Long cannot hold (or no number) is none.
+            m_vt = std::strcmp(value, "8") == 0
+                       ? 8
+                       : NumberText::toLong(NumberText::val(QString::fromUtf8(value))).value_or(0);
         // "Parent" and any other attribute are ignored
     }
 
@@ -368,9 +371,9 @@ void ObjectGraphReader::applyText(const std::string& utf8) {
         else if (utf8 == "False")
             value = falseText;
         else
-            value = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+            value = Utf8Text::decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
     } else {
-        QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        QString text = Utf8Text::decode(QByteArrayView(utf8.data(), qsizetype(utf8.size())));
         if (lineEnds)
             text = normalisedLineEnds(std::move(text));
         if (m_textPieces > 0) {

@@ -1,5 +1,8 @@
 #include "core/xml/XmlWriter.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace pellor {
 
 XmlWriter::XmlWriter(QIODevice* device) : m_device(device), m_buffer(new char[kCapacity]) {}
@@ -22,10 +25,16 @@ void XmlWriter::flushBuffer() {
     if (m_length == 0)
         return;
     if (!m_error) {
+        errno = 0;
         const qint64 written = m_device->write(m_buffer.get(), qint64(m_length));
         if (written != qint64(m_length)) {
+            // A short write (a full disk) leaves the device without an error of its own:
+            // the system's reason says what happened.
+            const int reason = errno;
             m_error = true;
             m_errorString = m_device->errorString();
+            if (reason != 0 && (m_errorString.isEmpty() || m_errorString == u"Unknown error"))
+                m_errorString = QString::fromLocal8Bit(std::strerror(reason));
         }
     }
     m_length = 0;

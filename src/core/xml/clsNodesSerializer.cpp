@@ -314,6 +314,11 @@ bool clsNodesSerializer::DeserializeFile(ObjectRef TargetObject, const QString& 
                     QStringLiteral("%1: the text is not valid Shift_JIS").arg(sXMLFile));
             return readUtf8Bytes(*utf8, std::move(TargetObject), std::move(TargetNodes), sXMLFile);
         }
+        if (declared.isEmpty() && head.startsWith("\xEF\xBB\xBF"))
+            return setError(QStringLiteral("%1: the file starts with a UTF-8 byte-order mark; save "
+                                           "it as UTF-8 without one (the first characters must be "
+                                           "<?xml)")
+                                .arg(sXMLFile));
         if (declared.isEmpty())
             return setError(
                 QStringLiteral("%1: the file does not start with an XML declaration naming its "

@@ -517,8 +517,11 @@ void frmPellorConfig::SaveDocument(bool saveAs) {
     window.exec();
     if (!window.m_isSuccess) {
         m_ctx.state.setModified(true); // what is on disk is not what the tree shows
+        // Message 116 with what went wrong ("No space left on device") below it.
         qCWarning(lcPellor).noquote() << m_document->errorString();
-        message(116, MessageStyle::OkOnly + MessageStyle::Exclamation);
+        m_ctx.locale.ShowMessage(m_ctx.prompter,
+                                 text(116) + QStringLiteral("\n\n") + m_document->errorString(),
+                                 MessageStyle::OkOnly + MessageStyle::Exclamation);
     }
     m_ui.tvList->show();
 }

@@ -2,6 +2,8 @@
 // documents, atomic replacement, and every kind of bad input.
 #include "DocumentFixtures.h"
 
+#include "core/document/DocumentFile.h"
+#include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
 #include "core/xml/DocumentEncoding.h"
 
@@ -57,6 +59,17 @@ class TestDocumentFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void aByteOrderMarkIsNamedAsTheReason() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bom.plr"));
+        QVERIFY(fixtures::writeAll(path, QByteArray("\xEF\xBB\xBF") + fixtures::sampleDocument()));
+        pellor::ProgramState state;
+        pellor::DocumentFile file(state);
+        QVERIFY(!file.load(path, std::make_shared<pellor::NodeTree>(), 22));
+        QVERIFY2(file.errorString().contains(QStringLiteral("byte-order mark")),
+                 qPrintable(file.errorString()));
+    }
+
     void encodingThatCannotHoldATextRefusesIt() {
         // A code page without the character must not silently turn it into "?".
         QVERIFY(!DocumentEncoding::fromUnicode(QStringLiteral("Motor \u30bd"), "windows-1252"));

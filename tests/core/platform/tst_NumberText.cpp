@@ -114,6 +114,10 @@ void TestNumberText::val_data() {
     QTest::newRow("hex") << "&H1F" << 31.0;
     QTest::newRow("hex then letters") << "&H1FZ" << 31.0;
     QTest::newRow("hex without digits") << "&HZ" << 0.0;
+    // Read in one pass: long inputs end as fast as short ones.
+    QTest::newRow("hex: 40,000 zeros, a one, 40,000 G")
+        << QStringLiteral("&H") + QString(40000, u'0') + QStringLiteral("1") + QString(40000, u'G') << 1.0;
+    QTest::newRow("hex: stops before outgrowing 32 bits") << "&H1234567890" << double(qint32(0x12345678));
     QTest::newRow("exponent without digits") << "1E" << 1.0;
     QTest::newRow("no leading digit") << ".5" << 0.5;
     QTest::newRow("spaced point") << "1 . 5" << 1.5;

@@ -35,6 +35,7 @@ private slots:
     void unreadableOrUnwritableFile();
     void changeByAnotherProgramIsKept();
     void ownerOnlyMode();
+    void sectionStartingWithFeffIsFoundAgain();
 
 private:
     QString write(const QByteArray& content);
@@ -304,6 +305,7 @@ void TestProfile::writtenValuesReadBackExactly_data() {
     QTest::newRow("semicolon and equals") << ";a=b[c]" << QByteArray("k=;a=b[c]");
     QTest::newRow("non-ASCII") << "Paßwört 日本"
                                << QByteArray("k=Pa\xc3\x9fw\xc3\xb6rt \xe6\x97\xa5\xe6\x9c\xac");
+    QTest::newRow("leading U+FEFF") << QString(QChar(0xFEFF)) + "w" << QByteArray("k=\xef\xbb\xbfw");
 }
 
 void TestProfile::writtenValuesReadBackExactly() {
@@ -341,6 +343,12 @@ void TestProfile::refusedWritesLeaveFileAlone_data() {
     QTest::newRow("key looks like section") << "Logon"
                                             << "[x]"
                                             << "x";
+    QTest::newRow("key turns into a section behind Ctrl-Z") << "S"
+                                                            << "\x1a[x"
+                                                            << "a]";
+    QTest::newRow("key is only Ctrl-Z") << "S"
+                                        << "\x1a"
+                                        << "a";
     QTest::newRow("key looks like comment") << "Logon"
                                             << ";x"
                                             << "x";
@@ -446,6 +454,18 @@ void TestProfile::ownerOnlyMode() {
     QVERIFY(QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     QVERIFY(profile.WriteString("Logon", "UserPassword", "other"));
     QCOMPARE(SettingsEnvironment::mode(m_file), 0600);
+}
+
+// A section whose name starts with U+FEFF is the same section on every write, not a new one.
+void TestProfile::sectionStartingWithFeffIsFoundAgain() {
+    clsProfile profile;
+    profile.setFileName(m_file);
+    const QString section = QString(QChar(0xFEFF)) + QStringLiteral("S");
+    QVERIFY(profile.WriteString(section, "k", "v1"));
+    QVERIFY(profile.WriteString(section, "k", "v2"));
+    QCOMPARE(profile.GetString(section, "k", "<def>"), QStringLiteral("v2"));
+    QCOMPARE(profile.GetSectNames(), QStringList{section});
+    QCOMPARE(SettingsEnvironment::readFile(m_file), QByteArray("[\xef\xbb\xbfS]\nk=v2\n"));
 }
 
 int runProfileTests(int argc, char** argv) {

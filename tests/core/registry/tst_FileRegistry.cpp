@@ -183,6 +183,7 @@ void TestFileRegistry::badNamesAreRefused_data() {
     QTest::newRow("line break in value name") << ""
                                               << "a\nb";
     QTest::newRow("value name too long") << "" << QString(16384, 'v');
+    QTest::newRow("513 levels") << QStringLiteral("k\\").repeated(512) + QStringLiteral("k") << "";
 }
 
 void TestFileRegistry::badNamesAreRefused() {
@@ -201,8 +202,9 @@ void TestFileRegistry::badNamesAreRefused() {
         QCOMPARE(registry.setValue(key, valueName, RegType::Sz, sz("x")),
                  RegError::InvalidParameter);
     }
-    // A key name of 255 characters is fine.
+    // A key name of 255 characters is fine, and so are 512 levels.
     QVERIFY(create(registry, QString(255, 'k')) != 0);
+    QVERIFY(create(registry, QStringLiteral("k\\").repeated(511) + QStringLiteral("k")) != 0);
     QCOMPARE(registry.setValue(create(registry, "K"), "t", RegType::Sz, QByteArray("\xff\0", 2)),
              RegError::InvalidData);
 }

@@ -44,7 +44,18 @@ private slots:
     void writesKeysInNameOrderWithEmptyKeys();
     void subtreeNamesItsKey();
     void megabyteValuesRoundTrip();
+    void deepKeyTreesGoAwayWithoutRecursion();
 };
+
+// A key tree far deeper than any file may hold is taken down without using the stack per level.
+void TestRegistryText::deepKeyTreesGoAwayWithoutRecursion() {
+    auto root = std::make_unique<RegistryKeyNode>();
+    RegistryKeyNode* n = root.get();
+    for (int i = 0; i < 200000; ++i)
+        n = n->addChild(QStringLiteral("a"));
+    QCOMPARE(root->depth(), 200000);
+    root.reset();
+}
 
 void TestRegistryText::valueRoundTrip_data() {
     QTest::addColumn<RegistryValue>("value");
@@ -148,6 +159,8 @@ void TestRegistryText::rejectsBadText_data() {
     QTest::newRow("no header") << QByteArray("[HKEY_CLASSES_ROOT\\K]\n") << 1 << "does not start";
     QTest::newRow("REGEDIT4 header") << QByteArray("REGEDIT4\n") << 1 << "does not start";
     QTest::newRow("garbage line") << kHeader + key + "this is not a value\n" << 3 << "expected";
+    QTest::newRow("16,000 levels") << kHeader + "\n[HKEY_CLASSES_ROOT" + QByteArray("\\a").repeated(16000) + "]\n"
+                                   << 3 << "levels";
     QTest::newRow("missing bracket") << kHeader + "[HKEY_CLASSES_ROOT\\K\n" << 2 << "missing \"]\"";
     QTest::newRow("other root") << kHeader + "[HKEY_LOCAL_MACHINE\\K]\n" << 2 << "not below";
     QTest::newRow("empty key name") << kHeader + "[HKEY_CLASSES_ROOT\\A\\\\B]\n"

@@ -93,7 +93,31 @@ private slots:
     void triggerEntriesBeyondTheSecondAreDropped();
     void treeRoundTrip();
     void decimalCommaLocaleChangesNothing();
+    void typeCodesANumberCannotHold_data();
+    void typeCodesANumberCannotHold();
 };
+
+void TestSerializerReader::typeCodesANumberCannotHold_data() {
+    QTest::addColumn<QByteArray>("vt");
+    for (const char* vt : {"1E+10", "-1E+300", "1E+400", "2147483648", "12.5", "&amp;HFFFFFFFF", "x"})
+        QTest::newRow(vt) << QByteArray(vt);
+}
+
+// A type code no Long can hold is no type code: the document reads as if it had none.
+void TestSerializerReader::typeCodesANumberCannotHold() {
+    QFETCH(QByteArray, vt);
+    fixtures::DocumentReader r;
+    const QByteArray doc = fixtures::utf8Head() + "<INodes Object=\"True\" VT=\"" + vt + "\"/>";
+    QVERIFY(r.readText(QString::fromUtf8(doc)));
+    QCOMPARE(r.tree->Count(), 0);
+    // In a property it does not turn a number into text either.
+    const QByteArray item = fixtures::documentWith(fixtures::nodeElement(
+        "clsPellorItem", "I",
+        "<clsPellorItem Object=\"True\" Property=\"Tag\"><m_lChatMax VT=\"" + vt +
+            "\">7</m_lChatMax></clsPellorItem>"));
+    fixtures::DocumentReader r2;
+    QVERIFY(r2.readText(QString::fromUtf8(item)));
+}
 
 void TestSerializerReader::propertyValues_data() {
     QTest::addColumn<QString>("className");
@@ -191,6 +215,8 @@ void TestSerializerReader::textRoundTrip_data() {
     QTest::newRow("pair at a slice end")   << QString(4095, u'a') + QStringLiteral("\U0001F600b") << QString(4095, u'a') + QStringLiteral("\U0001F600b");
     QTest::newRow("longer than the buffer") << QStringLiteral("&\u00E9\U0001F600\r\n").repeated(100000) << QStringLiteral("&\u00E9\U0001F600\r\n").repeated(100000);
     QTest::newRow("blank")                 << "   " << "";
+    QTest::newRow("leading U+FEFF")        << QString(QChar(0xFEFF)) + QStringLiteral("x") << QString(QChar(0xFEFF)) + QStringLiteral("x");
+    QTest::newRow("only U+FEFF twice")     << QString(2, QChar(0xFEFF)) << QString(2, QChar(0xFEFF));
     // clang-format on
 }
 

@@ -8,6 +8,10 @@
 #include "core/model/clsPellorTriggerInfo.h"
 #include "core/model/clsPellorWorkspace.h"
 #include "core/xml/SerializerEvents.h"
+#include "core/xml/XmlWriter.h"
+
+#include <QIODevice>
+#include <cerrno>
 
 #include <QTest>
 
@@ -34,6 +38,7 @@ class TestSerializerWriter : public QObject {
     Q_OBJECT
 
 private slots:
+    void aFullDiskSaysSo();
     void declarationAndLineEnds_data();
     void declarationAndLineEnds();
     void rootWithTwoControllers();
@@ -438,6 +443,27 @@ void TestSerializerWriter::ownerMayChangeWrittenValues() {
 int runSerializerWriterTests(int argc, char** argv) {
     TestSerializerWriter test;
     return QTest::qExec(&test, argc, argv);
+}
+
+namespace {
+// A device that takes a few bytes and then no more, as a full disk does.
+class FullDisk : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override {
+        errno = ENOSPC;
+        return std::min<qint64>(len, 10);
+    }
+};
+} // namespace
+
+void TestSerializerWriter::aFullDiskSaysSo() {
+    FullDisk device;
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    pellor::XmlWriter writer(&device);
+    writer.writeRaw("<INodes>this does not fit</INodes>", 34);
+    QVERIFY(!writer.flush());
+    QCOMPARE(writer.errorString(), QString::fromLocal8Bit(std::strerror(ENOSPC)));
 }
 
 #include "tst_SerializerWriter.moc"

@@ -285,7 +285,11 @@ private slots:
         e.prompter.answerText(e.path(QStringLiteral("blocker/doc.plr")));
         e.prompter.answerMessage(MessageResult::Ok);
         e.window->mnuFileItem_Click(4);
-        QVERIFY(e.askedMessage(kMsgNotSaved));
+        // The message says what went wrong below its own text.
+        const QString shown = e.prompter.asked().last().text;
+        QVERIFY2(shown.startsWith(e.locale.GetString(kMsgNotSaved) + QStringLiteral("\n\n")) &&
+                     shown.contains(QStringLiteral("blocker")),
+                 qPrintable(shown));
         QVERIFY(e.state.isModified());
     }
 
