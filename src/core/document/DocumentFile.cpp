@@ -6,6 +6,8 @@
 #include "core/document/DocumentOwner.h"
 #include "core/xml/clsNodesSerializer.h"
 
+#include <new>
+
 namespace pellor {
 
 DocumentFile::DocumentFile(ProgramState& state) : m_state(state) {}
@@ -25,7 +27,16 @@ bool DocumentFile::load(const QString& path, const std::shared_ptr<NodeTree>& tr
     serializer.Unicode = true;
     serializer.UTF8 = true;
     serializer.Tag = QStringLiteral("INodes");
-    if (!serializer.DeserializeFile({}, path, {})) {
+    bool read = false;
+    try {
+        read = serializer.DeserializeFile({}, path, {});
+    } catch (const std::bad_alloc&) {
+        // Whatever ran out of memory outside the parser: a failed load, never an abort.
+        m_error = QStringLiteral("%1: not enough memory to read the document").arg(path);
+        tree->clear();
+        return false;
+    }
+    if (!read) {
         m_error = serializer.errorString();
         return false;
     }

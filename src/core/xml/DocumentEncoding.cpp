@@ -46,6 +46,11 @@ std::optional<QByteArray> toUtf8(const QByteArray& bytes, const char* encoding) 
     return text.toUtf8();
 }
 
+QStringDecoder streamDecoder(const char* encoding) {
+    // Stateful, and a U+FEFF after the start of the file stays a character.
+    return QStringDecoder(encoding, QStringConverter::Flag::ConvertInitialBom);
+}
+
 std::optional<QByteArray> fromUnicode(const QString& text, const char* encoding) {
     auto encoder = converterFor<QStringEncoder>(encoding);
     if (!encoder.isValid())

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <optional>
 
 class QIODevice;
@@ -21,6 +22,10 @@ QString declaredEncoding(const QByteArray& head);
 // Decodes text in the named encoding ("Shift_JIS", "UTF-16LE", "System", ...) into UTF-8;
 // std::nullopt when the encoding is unknown or the bytes are not valid in it.
 std::optional<QByteArray> toUtf8(const QByteArray& bytes, const char* encoding);
+
+// A decoder for the named encoding that keeps its state from one piece of bytes to the next,
+// so a document can be decoded as it is read; not valid when the encoding is unknown.
+QStringDecoder streamDecoder(const char* encoding);
 
 // Encodes UTF-16 text in the named encoding; std::nullopt when the encoding is unknown or
 // cannot hold every character of the text.

@@ -7,6 +7,7 @@
 #include "core/platform/Utf8Text.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 #include <cstring>
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -134,6 +135,28 @@ bool ObjectGraphReader::feed(QIODevice& device) {
     return !m_aborted;
 }
 
+bool ObjectGraphReader::feed(QIODevice& device, QStringDecoder& decoder,
+                             const QString& encodingName) {
+    constexpr qint64 kPiece = 1 << 20;
+    QByteArray buffer(kPiece, Qt::Uninitialized);
+    while (m_parser && !m_aborted) {
+        const qint64 n = device.read(buffer.data(), kPiece);
+        if (n < 0) {
+            fail(QStringLiteral("read error: %1").arg(device.errorString()));
+            break;
+        }
+        const QString text = decoder.decode(QByteArrayView(buffer.constData(), n));
+        if (decoder.hasError()) {
+            fail(QStringLiteral("the text is not valid %1").arg(encodingName));
+            break;
+        }
+        const QByteArray utf8 = text.toUtf8();
+        if (!parseChunk(utf8.constData(), int(utf8.size()), n == 0) || n == 0)
+            break;
+    }
+    return !m_aborted;
+}
+
 void ObjectGraphReader::fail(const QString& what) {
     if (m_aborted)
         return;
@@ -148,28 +171,44 @@ void ObjectGraphReader::abort(const QString& why) {
     fail(why);
 }
 
+// The parser calls back from C: no exception may pass through it. Memory running out while a
+// document is read ends the reading as failed.
+template <class Work> void ObjectGraphReader::guarded(void* self, Work&& work) {
+    auto* r = static_cast<ObjectGraphReader*>(self);
+    try {
+        work(r);
+    } catch (const std::bad_alloc&) {
+        r->fail(QStringLiteral("not enough memory to read the document"));
+    }
+}
+
 void ObjectGraphReader::onStart(void* self, const xmlChar* name, const xmlChar** atts) {
     static const char* const none[] = {nullptr};
-    static_cast<ObjectGraphReader*>(self)->startElement(
-        reinterpret_cast<const char*>(name), atts ? reinterpret_cast<const char**>(atts) : none);
+    guarded(self, [&](ObjectGraphReader* r) {
+        r->startElement(reinterpret_cast<const char*>(name),
+                        atts ? reinterpret_cast<const char**>(atts) : none);
+    });
 }
 
 void ObjectGraphReader::onEnd(void* self, const xmlChar* name) {
-    static_cast<ObjectGraphReader*>(self)->endElement(reinterpret_cast<const char*>(name));
+    guarded(self, [&](ObjectGraphReader* r) { r->endElement(reinterpret_cast<const char*>(name)); });
 }
 
 void ObjectGraphReader::onText(void* self, const xmlChar* text, int len) {
-    auto* r = static_cast<ObjectGraphReader*>(self);
+    guarded(self, [&](ObjectGraphReader* r) { r->collectText(text, len); });
+}
+
+void ObjectGraphReader::collectText(const XmlChar* text, int len) {
     // Text outside a property element is ignored anyway; don't collect it.
-    if (r->m_aborted || r->m_element.empty() || r->m_element == r->m_currentType)
+    if (m_aborted || m_element.empty() || m_element == m_currentType)
         return;
-    if (r->m_pendingText.size() + size_t(len) > size_t(kMaxTextBytes)) {
-        r->fail(QStringLiteral("the text of <%1> is longer than %2 bytes")
-                    .arg(QString::fromStdString(r->m_element))
+    if (m_pendingText.size() + size_t(len) > size_t(kMaxTextBytes)) {
+        fail(QStringLiteral("the text of <%1> is longer than %2 bytes")
+                    .arg(QString::fromStdString(m_element))
                     .arg(kMaxTextBytes));
         return;
     }
-    r->m_pendingText.append(reinterpret_cast<const char*>(text), size_t(len));
+    m_pendingText.append(reinterpret_cast<const char*>(text), size_t(len));
 }
 
 void ObjectGraphReader::onDoctype(void* self, const xmlChar*, const xmlChar*, const xmlChar*) {

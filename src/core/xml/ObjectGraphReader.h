@@ -8,6 +8,7 @@
 #include <vector>
 
 class QIODevice;
+class QStringDecoder;
 struct _xmlParserCtxt;
 
 namespace pellor {
@@ -44,6 +45,9 @@ public:
     bool feed(const char* data, qsizetype length, bool isFinal);
     // Reads the device to its end straight into the parser's buffer.
     bool feed(QIODevice& device);
+    // Reads the device to its end piece by piece through the decoder (text in another
+    // encoding than UTF-8), so memory stays bounded whatever the file's size.
+    bool feed(QIODevice& device, QStringDecoder& decoder, const QString& encodingName);
     // Ends the reading as failed with the given reason (the owner may call it from an event).
     void abort(const QString& why);
 
@@ -61,6 +65,8 @@ private:
     static void onStart(void* self, const XmlChar* name, const XmlChar** atts);
     static void onEnd(void* self, const XmlChar* name);
     static void onText(void* self, const XmlChar* text, int len);
+    template <class Work> static void guarded(void* self, Work&& work);
+    void collectText(const XmlChar* text, int len);
     static void onDoctype(void* self, const XmlChar*, const XmlChar*, const XmlChar*);
     static void onEntityDecl(void* self, const XmlChar*, int, const XmlChar*, const XmlChar*,
                              XmlChar*);

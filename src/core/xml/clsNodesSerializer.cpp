@@ -308,11 +308,16 @@ bool clsNodesSerializer::DeserializeFile(ObjectRef TargetObject, const QString& 
         if (declared.compare(u"utf-8", Qt::CaseInsensitive) == 0)
             return readUtf8Device(file, std::move(TargetObject), std::move(TargetNodes), sXMLFile);
         if (declared.compare(u"shift_jis", Qt::CaseInsensitive) == 0) {
-            const auto utf8 = DocumentEncoding::toUtf8(file.readAll(), "Shift_JIS");
-            if (!utf8)
-                return setError(
-                    QStringLiteral("%1: the text is not valid Shift_JIS").arg(sXMLFile));
-            return readUtf8Bytes(*utf8, std::move(TargetObject), std::move(TargetNodes), sXMLFile);
+            // Decoded piece by piece as it is read: memory stays bounded.
+            QStringDecoder decoder = DocumentEncoding::streamDecoder("Shift_JIS");
+            if (!decoder.isValid())
+                return setError(QStringLiteral("%1: Shift_JIS is not available").arg(sXMLFile));
+            ObjectGraphReader reader(collectionMethods(), m_owner, sXMLFile);
+            m_reader = &reader;
+            reader.begin(std::move(TargetObject), std::move(TargetNodes));
+            const bool ok = reader.feed(file, decoder, QStringLiteral("Shift_JIS"));
+            m_reader = nullptr;
+            return ok ? true : setError(reader.errorString());
         }
         if (declared.isEmpty() && head.startsWith("\xEF\xBB\xBF"))
             return setError(QStringLiteral("%1: the file starts with a UTF-8 byte-order mark; save "

@@ -59,6 +59,25 @@ class TestDocumentFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // A Shift_JIS document is decoded piece by piece as it is read; a character whose two
+    // bytes fall into two pieces comes out whole.
+    void largeShiftJisDocumentsReadWhole() {
+        const QString text = QStringLiteral("温度").repeated(300000);
+        for (const QByteArray& pad : {QByteArray(), QByteArray("x")}) {
+            const QByteArray utf8 = withDeclaration(
+                "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\r\n",
+                documentWithText(pad + text.toUtf8()));
+            QStringEncoder shiftJis("Shift_JIS");
+            const QByteArray bytes = shiftJis(QString::fromUtf8(utf8));
+            QVERIFY(bytes.size() > (1 << 20));
+            const QString path = m_dir.filePath(QStringLiteral("large-sjis.plr"));
+            QVERIFY(fixtures::writeAll(path, bytes));
+            fixtures::DocumentReader reader;
+            QVERIFY2(reader.readFile(path), qPrintable(reader.serializer.errorString()));
+            QCOMPARE(reader.tree->firstNode()->text(), QString::fromLatin1(pad) + text);
+        }
+    }
+
     void aByteOrderMarkIsNamedAsTheReason() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bom.plr"));
