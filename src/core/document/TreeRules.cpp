@@ -118,7 +118,10 @@ void TreeRules::LinkAllItemImages(NodeTree& tree) {
     while (!pending.empty()) {
         TreeNode* n = pending.back();
         pending.pop_back();
-        NodeImages::LinkItemImage(*n);
+        if (const auto* ctrl = controllerOf(n))
+            NodeImages::DispTreeImageCtrl(*n, ctrl->m_bEnabled, ctrl->m_lType);
+        else
+            NodeImages::LinkItemImage(*n);
         for (const auto& c : n->children())
             pending.push_back(c.get());
     }

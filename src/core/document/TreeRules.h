@@ -50,7 +50,7 @@ public:
     // Refreshes the image of the item's node (found by its FullName; the selected node when
     // the name is empty) from the item's fields.
     static void LinkItemImage(NodeTree& tree, const clsPellorItem& item);
-    // Gives every item node of the tree the image its item calls for.
+    // Gives every controller and item node of the tree the image its object calls for.
     static void LinkAllItemImages(NodeTree& tree);
 
     // The controller node owning a controller or item node; nullptr for anything else.

@@ -1,5 +1,7 @@
 #include "core/platform/NumberText.h"
 
+#include "core/platform/Utf8Text.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -195,7 +197,7 @@ std::optional<double> parseUtf8(std::string_view text) {
             break;
         }
     if (!plain)
-        return parse(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        return parse(Utf8Text::decode(QByteArrayView(text.data(), qsizetype(text.size()))));
     if (t.front() == '+') {
         t.remove_prefix(1);
         if (!t.empty() && t.front() == '-')
@@ -261,12 +263,34 @@ std::optional<float> toSingle(double value) {
     return float(value);
 }
 
+// Numbers are written with 7 (Single) or 15 (Double) significant digits. Such a text may
+// read back as a slightly different number, which must then be written as the same text
+// again. Where it would not (1.00000018E+28 reads back as 9.9999994E+27, written 9.999999E+27;
+// the largest Double rounds to a text beyond every Double), the shortest text that reads
+// back exactly is written instead, so a value never changes from one save to the next.
+template <class T> int formatStable(T value, int precision, char* buf) {
+    const int n = formatGeneral(double(value), precision, buf);
+    if (!std::isfinite(value))
+        return n;
+    const std::string text(buf, size_t(n));
+    if (const auto back = fromAscii(text)) {
+        if (T(*back) == value)
+            return n;
+        char again[32];
+        const int m = formatGeneral(double(T(*back)), precision, again);
+        if (std::string(again, size_t(m)) == text)
+            return n;
+    }
+    const auto r = std::to_chars(buf, buf + 31, value, std::chars_format::general);
+    return finishFormat(buf, r.ptr);
+}
+
 int formatSingle(float value, char* buf) {
-    return formatGeneral(double(value), 7, buf);
+    return formatStable(value, 7, buf);
 }
 
 int formatDouble(double value, char* buf) {
-    return formatGeneral(value, 15, buf);
+    return formatStable(value, 15, buf);
 }
 
 QString formatSingle(float value) {

@@ -21,6 +21,7 @@ private slots:
     void isNumericAndParse();
     void val_data();
     void val();
+    void writtenNumbersReadBackExactly();
     void roundHalfEven_data();
     void roundHalfEven();
     void toInteger_data();
@@ -292,6 +293,29 @@ void TestNumberText::formatDouble() {
     const auto back = NumberText::parse(text);
     QVERIFY(back);
     QCOMPARE(NumberText::formatDouble(*back), text);
+}
+
+// What is written reads back as a number that is written as the same text again, and a
+// byte-order mark is no number.
+void TestNumberText::writtenNumbersReadBackExactly() {
+    for (float f : {1.00000018e+28f, 0.1f, 1.5e20f, -3.4028235e38f, 1e-45f, 16777217.0f,
+                    3.14159265f, 1.00000005e+28f, 9.99999944e+27f}) {
+        const QString text = NumberText::formatSingle(f);
+        const auto back = NumberText::parse(text);
+        QVERIFY2(back.has_value(), qPrintable(text));
+        QCOMPARE(NumberText::formatSingle(float(*back)), text);
+    }
+    QCOMPARE(NumberText::formatSingle(0.1f), QStringLiteral(".1")); // 7 digits where they do
+    QCOMPARE(NumberText::formatSingle(1.00000018e+28f), QStringLiteral("1.0000002E+28"));
+    for (double d : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 0.1,
+                     1e-320}) {
+        const QString text = NumberText::formatDouble(d);
+        const auto back = NumberText::parse(text);
+        QVERIFY2(back.has_value(), qPrintable(text));
+    }
+    QCOMPARE(NumberText::formatDouble(0.1), QStringLiteral(".1"));
+    QVERIFY(!NumberText::parseUtf8("\xEF\xBB\xBF" "1"));
+    QVERIFY(!NumberText::parse(QString(QChar(0xFEFF)) + QStringLiteral("1")));
 }
 
 int runNumberTextTests(int argc, char** argv) {
