@@ -40,11 +40,13 @@ bool DocumentFile::load(const QString& path, const std::shared_ptr<NodeTree>& tr
         m_error = serializer.errorString();
         return false;
     }
+    // Every node shows what its object calls for (also a node written without the colour at
+    // which that is decided), the root the variant's own picture.
+    TreeRules::ShowAllImages(*tree);
     if (TreeNode* root = tree->firstNode()) {
         root->setImage(rootImage);
         root->setSelectedImage(rootImage);
     }
-    TreeRules::LinkAllItemImages(*tree);
     return true;
 }
 

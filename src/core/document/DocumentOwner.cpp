@@ -1,5 +1,7 @@
 #include "core/document/DocumentOwner.h"
 
+#include "core/document/TreeRules.h"
+
 #include "core/app/ProgramState.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
@@ -62,16 +64,7 @@ void DocumentOwner::LetPropertyValue(SerialObject& object, std::string_view name
     if (object.objectKind() == ObjectKind::Node) {
         if (name == "ForeColor") {
             // The node and its object are complete: show the image the object calls for.
-            auto& node = static_cast<TreeNode&>(object);
-            SerialObject* tag = node.tag().get();
-            if (dynamic_cast<clsPellorWorkspace*>(tag)) {
-                node.setImage(NodeImages::RootPellor);
-                node.setSelectedImage(NodeImages::RootPellor);
-            } else if (auto* ctrl = dynamic_cast<clsPellorController*>(tag)) {
-                NodeImages::DispTreeImageCtrl(node, ctrl->m_bEnabled, ctrl->m_lType);
-            } else if (dynamic_cast<clsPellorItem*>(tag)) {
-                NodeImages::LinkItemImage(node);
-            }
+            TreeRules::ShowImageOf(static_cast<TreeNode&>(object));
         }
     } else if (&object.classInfo() == &clsPellorItem::staticClassInfo()) {
         auto* item = static_cast<clsPellorItem*>(&object);

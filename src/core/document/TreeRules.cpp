@@ -111,17 +111,25 @@ void TreeRules::LinkItemImage(NodeTree& tree, const clsPellorItem& item) {
                                   item.m_lAttribute, type);
 }
 
-void TreeRules::LinkAllItemImages(NodeTree& tree) {
+void TreeRules::ShowImageOf(TreeNode& node) {
+    if (isWorkspace(&node)) {
+        node.setImage(NodeImages::RootPellor);
+        node.setSelectedImage(NodeImages::RootPellor);
+    } else if (const auto* ctrl = controllerOf(&node)) {
+        NodeImages::DispTreeImageCtrl(node, ctrl->m_bEnabled, ctrl->m_lType);
+    } else if (itemOf(&node)) {
+        NodeImages::LinkItemImage(node);
+    }
+}
+
+void TreeRules::ShowAllImages(NodeTree& tree) {
     std::vector<TreeNode*> pending;
     for (const auto& n : tree.topLevel())
         pending.push_back(n.get());
     while (!pending.empty()) {
         TreeNode* n = pending.back();
         pending.pop_back();
-        if (const auto* ctrl = controllerOf(n))
-            NodeImages::DispTreeImageCtrl(*n, ctrl->m_bEnabled, ctrl->m_lType);
-        else
-            NodeImages::LinkItemImage(*n);
+        ShowImageOf(*n);
         for (const auto& c : n->children())
             pending.push_back(c.get());
     }

@@ -50,8 +50,11 @@ public:
     // Refreshes the image of the item's node (found by its FullName; the selected node when
     // the name is empty) from the item's fields.
     static void LinkItemImage(NodeTree& tree, const clsPellorItem& item);
-    // Gives every controller and item node of the tree the image its object calls for.
-    static void LinkAllItemImages(NodeTree& tree);
+    // Shows the image the node's object calls for: the workspace's, a controller's or an
+    // item's; other nodes keep theirs.
+    static void ShowImageOf(TreeNode& node);
+    // ShowImageOf for every node of the tree.
+    static void ShowAllImages(NodeTree& tree);
 
     // The controller node owning a controller or item node; nullptr for anything else.
     static TreeNode* GetParentController(TreeNode* node);
