@@ -92,16 +92,35 @@ void ConfigDocument::push(QUndoCommand* command) {
     emit historyChanged();
 }
 
+void ConfigDocument::subtreeMoved(const TreeNode& subtree, qint32 sign) {
+    const TreeRules::Counts counts = TreeRules::countObjects(subtree);
+    m_state.addToControllerCount(sign * counts.controllers);
+    m_state.addToItemCount(sign * counts.items);
+    emit countersChanged();
+    if (counts.controllers)
+        RefreshDefaultCtrlList();
+    markModified();
+}
+
 TreeNode* ConfigDocument::insertNew(const std::shared_ptr<SerialObject>& object) {
-    return TreeRules::addNode(*m_nodes, object);
+    TreeNode* node = TreeRules::addNode(*m_nodes, object);
+    if (node)
+        subtreeMoved(*node, 1);
+    return node;
 }
 
 std::shared_ptr<TreeNode> ConfigDocument::take(TreeNode* node) {
-    return m_nodes->take(node);
+    std::shared_ptr<TreeNode> taken = m_nodes->take(node);
+    if (taken)
+        subtreeMoved(*taken, -1);
+    return taken;
 }
 
 bool ConfigDocument::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree) {
-    return m_nodes->insert(parent, row, subtree);
+    if (!m_nodes->insert(parent, row, subtree))
+        return false;
+    subtreeMoved(*subtree, 1);
+    return true;
 }
 
 void ConfigDocument::rename(const std::vector<NodeName>& names) {
@@ -112,16 +131,14 @@ void ConfigDocument::rename(const std::vector<NodeName>& names) {
         if (n.node->text() != n.text)
             n.node->setText(n.text);
     }
+    markModified();
 }
 
 bool ConfigDocument::reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders) {
-    return m_nodes->reorder(orders);
-}
-
-void ConfigDocument::addToCounters(qint32 controllers, qint32 items) {
-    m_state.addToControllerCount(controllers);
-    m_state.addToItemCount(items);
-    emit countersChanged();
+    if (!m_nodes->reorder(orders))
+        return false;
+    markModified();
+    return true;
 }
 
 void ConfigDocument::requestSelection(TreeNode* node) {

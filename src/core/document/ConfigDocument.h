@@ -62,6 +62,9 @@ public:
     void push(QUndoCommand* command);
 
     // ---- Operations for the edit commands ----
+    // Each of them marks the document modified. Those that bring nodes in or take them out
+    // also count the controllers and items that come or go and, when controllers do,
+    // rebuild the default-controller list.
     // Inserts a new node for the object by the tree rules; nullptr when they refuse it.
     TreeNode* insertNew(const std::shared_ptr<SerialObject>& object);
     // Takes a node with its subtree out of the tree, keeping the nodes for insert().
@@ -77,8 +80,6 @@ public:
     };
     void rename(const std::vector<NodeName>& names);
     bool reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders);
-    // Adds to the controller and item counters (negative to lower them).
-    void addToCounters(qint32 controllers, qint32 items);
     // Asks the windows to select the node and show it as if clicked.
     void requestSelection(TreeNode* node);
     void markModified();
@@ -96,6 +97,10 @@ signals:
 
 private:
     void forgetHistory();
+    // Counts the subtree's controllers and items in (sign 1) or out (sign -1) of the
+    // counters, rebuilds the default-controller list when controllers came or went, and
+    // marks the document modified.
+    void subtreeMoved(const TreeNode& subtree, qint32 sign);
 
     ProgramState& m_state;
     std::shared_ptr<NodeTree> m_nodes;

@@ -9,11 +9,7 @@ namespace pellor {
 InsertSubtree::InsertSubtree(ConfigDocument& document, TreeNode* parent,
                              std::shared_ptr<TreeNode> subtree, bool select, const QString& text)
     : DocumentCommand(document, text), m_node(std::move(subtree)), m_parent(parent),
-      m_select(select) {
-    const TreeRules::Counts counts = TreeRules::countObjects(*m_node);
-    m_controllers = counts.controllers;
-    m_items = counts.items;
-}
+      m_select(select) {}
 
 InsertSubtree::InsertSubtree(ConfigDocument& document, const QString& text)
     : DocumentCommand(document, text) {}
@@ -22,9 +18,6 @@ void InsertSubtree::adopt(TreeNode& node) {
     m_node = node.shared_from_this();
     m_parent = node.parent();
     m_row = node.siblingIndex();
-    const TreeRules::Counts counts = TreeRules::countObjects(node);
-    m_controllers = counts.controllers;
-    m_items = counts.items;
     finishRedo();
 }
 
@@ -39,21 +32,15 @@ void InsertSubtree::redo() {
 }
 
 void InsertSubtree::finishRedo() {
-    m_document.addToCounters(m_controllers, m_items);
-    if (m_controllers)
-        m_document.RefreshDefaultCtrlList();
     if (m_select)
         m_document.requestSelection(m_node.get());
-    m_document.markModified();
 }
 
 void InsertSubtree::undo() {
     m_document.take(m_node.get());
-    m_document.addToCounters(-m_controllers, -m_items);
-    if (m_controllers)
+    if (TreeRules::controllerOf(m_node.get()))
         restoreDefaultController();
     restoreSelection();
-    m_document.markModified();
 }
 
 } // namespace pellor

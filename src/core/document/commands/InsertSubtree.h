@@ -4,9 +4,9 @@
 
 namespace pellor {
 
-// Puts a subtree (pasted, imported, or a new node) in as the last child of a parent: the
-// controllers and items in it are counted, a controller refreshes the default-controller
-// list, and the new node is selected when asked. Undo takes the very same nodes out again.
+// Puts a subtree (pasted, imported, or a new node) in as the last child of a parent and
+// selects it when asked (the document counts what came in). Undo takes the very same nodes
+// out again and gives back the default controller and the selection of before.
 class InsertSubtree : public DocumentCommand {
 public:
     InsertSubtree(ConfigDocument& document, TreeNode* parent, std::shared_ptr<TreeNode> subtree,
@@ -33,8 +33,6 @@ private:
     TreeNode* m_parent = nullptr;
     int m_row = -1;
     bool m_select = false;
-    qint32 m_controllers = 0;
-    qint32 m_items = 0;
 };
 
 } // namespace pellor

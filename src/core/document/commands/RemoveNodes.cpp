@@ -12,27 +12,18 @@ RemoveNodes::RemoveNodes(ConfigDocument& document, TreeNode& node, TreeNode* sel
       m_row(node.siblingIndex()) {
     if (selectAfter)
         m_selectAfter = selectAfter->shared_from_this();
-    const TreeRules::Counts counts = TreeRules::countObjects(node);
-    m_controllers = counts.controllers;
-    m_items = counts.items;
 }
 
 void RemoveNodes::redo() {
     m_document.take(m_node.get());
-    m_document.addToCounters(-m_controllers, -m_items);
-    if (m_controllers)
-        m_document.RefreshDefaultCtrlList();
     m_document.requestSelection(m_selectAfter.get());
-    m_document.markModified();
 }
 
 void RemoveNodes::undo() {
     m_document.insert(m_parent, m_row, m_node);
-    m_document.addToCounters(m_controllers, m_items);
-    if (m_controllers)
+    if (TreeRules::controllerOf(m_node.get()))
         restoreDefaultController();
     restoreSelection();
-    m_document.markModified();
 }
 
 } // namespace pellor

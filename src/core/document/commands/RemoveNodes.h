@@ -20,8 +20,6 @@ private:
     TreeNode* m_parent;
     int m_row;
     std::shared_ptr<TreeNode> m_selectAfter;
-    qint32 m_controllers;
-    qint32 m_items;
 };
 
 } // namespace pellor

@@ -99,7 +99,6 @@ void RenameNode::redo() {
     if (m_isController)
         m_document.RefreshDefaultCtrlList();
     restoreSelection(); // shows the selected node under its new name
-    m_document.markModified();
 }
 
 void RenameNode::undo() {
@@ -107,7 +106,6 @@ void RenameNode::undo() {
     if (m_isController)
         restoreDefaultController();
     restoreSelection();
-    m_document.markModified();
 }
 
 } // namespace pellor

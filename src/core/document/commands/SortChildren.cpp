@@ -42,13 +42,11 @@ void SortChildren::redo() {
     }
     m_document.reorder(m_after);
     restoreSelection();
-    m_document.markModified();
 }
 
 void SortChildren::undo() {
     m_document.reorder(m_before);
     restoreSelection();
-    m_document.markModified();
 }
 
 } // namespace pellor
