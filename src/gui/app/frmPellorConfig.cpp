@@ -207,12 +207,10 @@ void frmPellorConfig::showSelectedNode(TreeNode* node) {
     if (!index.isValid())
         return;
     m_ui.tvList->scrollTo(index);
-    if (m_ui.tvList->currentIndex() != index && m_ready)
-        m_ui.tvList->setCurrentIndex(index); // shown as clicked through currentChanged
-    else {
-        m_ui.tvList->setCurrentIndex(index);
-        NodeClick(node);
-    }
+    const bool moves = m_ui.tvList->currentIndex() != index;
+    m_ui.tvList->setCurrentIndex(index);
+    if (!moves || !m_ready)
+        NodeClick(node); // otherwise currentChanged has shown it as clicked
 }
 
 void frmPellorConfig::syncDefaultControllerList() {
