@@ -92,6 +92,9 @@ signals:
     void selectionRequested(pellor::TreeNode* node);
     // A new document replaced the tree: the pages start afresh.
     void documentReset();
+    // Fields of the node's object were set (by an edit, its undo or its redo): whatever shows
+    // them shows them again.
+    void fieldsChanged(pellor::TreeNode* node);
     // A command was pushed (the undo stack's own signals miss a command it drops at once).
     void historyChanged();
 

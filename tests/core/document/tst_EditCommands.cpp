@@ -11,6 +11,7 @@
 #include "core/document/commands/AddNode.h"
 #include "core/document/commands/RemoveNodes.h"
 #include "core/document/commands/RenameNode.h"
+#include "core/document/commands/SetObjectFields.h"
 #include "core/document/commands/SortChildren.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
@@ -72,6 +73,9 @@ void removeNode(Doc& d, const char* key) {
 void renameNode(Doc& d, const char* key, const char* name) {
     d.doc.push(new RenameNode(d.doc, *d.node(key), QString::fromUtf8(name), QStringLiteral("rename")));
 }
+void setFields(Doc& d, const char* key, std::vector<SetObjectFields::Value> values) {
+    d.doc.push(new SetObjectFields(d.doc, *d.node(key), values, QStringLiteral("edit")));
+}
 void sortNode(Doc& d, const char* key) {
     d.doc.push(new SortChildren(d.doc, *d.node(key), QStringLiteral("sort")));
 }
@@ -84,6 +88,8 @@ class TestEditCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<TreeNode*>(); }
+
     void undoAndRedoGiveBackTheDocument_data() {
         QTest::addColumn<Edit>("edit");
         QTest::newRow("add controller") << Edit([](Doc& d) { addObject(d, controller("RC3")); });
@@ -116,6 +122,17 @@ private slots:
             addObject(d, item("A", "z"));
             addObject(d, item("A", "Y"));
             sortNode(d, "Engine");
+        });
+        QTest::newRow("set item fields, its image with them") << Edit([](Doc& d) {
+            setFields(d, "Engine\\RC1\\G1\\Temp",
+                      {{"m_bEnabled", false}, {"LinkItem", QStringLiteral("RC2\\温度")},
+                       {"m_lAttribute", qint32(2)}, {"m_strDescription", QStringLiteral("x")}});
+        });
+        QTest::newRow("set controller fields") << Edit([](Doc& d) {
+            setFields(d, "Engine\\RC2", {{"m_bEnabled", false}, {"m_lSamplingRate", qint32(50)}});
+        });
+        QTest::newRow("set workspace fields") << Edit([](Doc& d) {
+            setFields(d, "Engine", {{"m_lRetryCnt", qint32(-1)}, {"m_strDefCtrlName", QStringLiteral("RC2")}});
         });
         QTest::newRow("sort a controller") << Edit([](Doc& d) {
             addObject(d, item("RC1", "Flow"));
@@ -150,6 +167,38 @@ private slots:
             QCOMPARE(d.snapshot(), after);
             QVERIFY(d.countersMatchTree());
         }
+    }
+
+    void settingFieldsKeepsOnlyRealChanges() {
+        Doc d;
+        TreeNode* temp = d.node("Engine\\RC1\\G1\\Temp");
+        auto* item = TreeRules::itemOf(temp);
+        const qint32 image = temp->image();
+        SetObjectFields same(d.doc, *temp,
+                             {{"m_bEnabled", item->m_bEnabled},
+                              {"m_strVarName", item->m_strVarName},
+                              {"ClassAttribute", qint16(7)}, // read-only
+                              {"NoSuchMember", 1}},
+                             QStringLiteral("edit"));
+        QVERIFY(same.changesNothing());
+
+        // A value of another type counts by what the member makes of it.
+        SetObjectFields some(d.doc, *temp,
+                             {{"m_lAttribute", QStringLiteral("%1").arg(item->m_lAttribute)},
+                              {"m_bEnabled", !item->m_bEnabled},
+                              {"m_lForceChange", QStringLiteral("2")}},
+                             QStringLiteral("edit"));
+        QCOMPARE(some.changedMembers(),
+                 (std::vector<std::string_view>{"m_bEnabled", "m_lForceChange"}));
+
+        QSignalSpy told(&d.doc, &ConfigDocument::fieldsChanged);
+        setFields(d, "Engine\\RC1\\G1\\Temp", {{"m_bEnabled", false}});
+        QCOMPARE(told.count(), 1);
+        QVERIFY(temp->image() != image); // a disabled item looks different
+        d.doc.undoStack().undo();
+        QCOMPARE(told.count(), 2);
+        QCOMPARE(temp->image(), image);
+        QVERIFY(item->m_bEnabled);
     }
 
     void refusedAddLeavesNoHistory() {
