@@ -9,6 +9,7 @@ packages=(
   libxml2-dev libicu-dev
   libxml2-utils
   fonts-dejavu-core
+  qt6-serialport-dev libqscintilla2-qt6-dev
 )
 
 missing=()
