@@ -24,6 +24,8 @@ struct ProgramVariant {
     // Tovan server profile instead.
     QString registryKey;
     QString defaultDocumentName;
+    // The service that runs the configured server.
+    QString serviceName;
     // The default document lies in the Tovan data folder (otherwise it has no folder).
     bool documentInTovanDataFolder = false;
     // Help menu entry that opens the variant's manual.

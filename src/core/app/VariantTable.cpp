@@ -13,6 +13,7 @@ ProgramVariant pellorVariant(const QString& instanceName) {
     v.manualCaptionId = 2051;
     v.manualTagId = 2054;
     v.rootImageIndex = 22;
+    v.serviceName = QStringLiteral("Pellor");
     return v;
 }
 
@@ -26,6 +27,7 @@ ProgramVariant ventorVariant() {
     v.manualCaptionId = 2052;
     v.manualTagId = 2055;
     v.rootImageIndex = 23;
+    v.serviceName = QStringLiteral("Ventor");
     return v;
 }
 
@@ -39,6 +41,7 @@ ProgramVariant kelvoVariant() {
     v.manualCaptionId = 2053;
     v.manualTagId = 2056;
     v.rootImageIndex = 24;
+    v.serviceName = QStringLiteral("Kelvo");
     return v;
 }
 
@@ -52,6 +55,7 @@ ProgramVariant tovanVariant() {
     v.manualCaptionId = 2058;
     v.manualTagId = 2059;
     v.rootImageIndex = 23;
+    v.serviceName = QStringLiteral("Tovan");
     return v;
 }
 
