@@ -4,6 +4,7 @@
 #include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
 #include "core/model/NodeTree.h"
+#include "core/model/clsPellorWorkspace.h"
 
 #include <QUndoStack>
 
@@ -80,13 +81,48 @@ void ConfigDocument::setDefaultController(const QString& name) {
         emit defaultControllersChanged();
 }
 
-void ConfigDocument::RefreshDefaultCtrlList() {
+void ConfigDocument::RefreshDefaultCtrlList(bool storeChoice) {
     m_defaults.RefreshDefaultCtrlList(*m_nodes);
+    if (storeChoice)
+        setStoredDefaultController(m_defaults.current());
     emit defaultControllersChanged();
 }
 
+QString ConfigDocument::storedDefaultController() const {
+    TreeNode* r = root();
+    const auto* workspace = r ? dynamic_cast<const clsPellorWorkspace*>(r->tag().get()) : nullptr;
+    return workspace ? workspace->m_strDefCtrlName : QString();
+}
+
+void ConfigDocument::setStoredDefaultController(const QString& name) {
+    TreeNode* r = root();
+    if (auto* workspace = r ? dynamic_cast<clsPellorWorkspace*>(r->tag().get()) : nullptr)
+        workspace->m_strDefCtrlName = name;
+}
+
+namespace {
+struct Applying {
+    int& depth;
+    explicit Applying(int& d) : depth(d) { ++depth; }
+    ~Applying() { --depth; }
+};
+} // namespace
+
+void ConfigDocument::undo() {
+    Applying applying(m_applying);
+    m_undoStack->undo();
+}
+
+void ConfigDocument::redo() {
+    Applying applying(m_applying);
+    m_undoStack->redo();
+}
+
 void ConfigDocument::push(QUndoCommand* command) {
-    m_undoStack->push(command);
+    {
+        Applying applying(m_applying);
+        m_undoStack->push(command);
+    }
     // A push that drops the redo steps and then the command itself (it changed nothing)
     // tells the stack's watchers nothing.
     emit historyChanged();
@@ -98,7 +134,7 @@ void ConfigDocument::subtreeMoved(const TreeNode& subtree, qint32 sign) {
     m_state.addToItemCount(sign * counts.items);
     emit countersChanged();
     if (counts.controllers)
-        RefreshDefaultCtrlList();
+        RefreshDefaultCtrlList(true);
     markModified();
 }
 

@@ -56,10 +56,22 @@ public:
     QString defaultController() const { return m_defaults.current(); }
     void setDefaultControllerIndex(int index);
     void setDefaultController(const QString& name);
-    void RefreshDefaultCtrlList();
+    // Rebuilds the list from the tree, keeping the choice when that controller is still
+    // there. Edits pass storeChoice: the workspace's stored default controller then follows
+    // the choice, so that what the list shows and what is saved stay one.
+    void RefreshDefaultCtrlList(bool storeChoice = false);
+    // The workspace's stored default controller (m_strDefCtrlName); empty without a root.
+    QString storedDefaultController() const;
+    void setStoredDefaultController(const QString& name);
 
     // Runs an edit: pushes the command, which applies it at once.
     void push(QUndoCommand* command);
+    // Undoes or redoes the last step of the history.
+    void undo();
+    void redo();
+    // True while an edit, its undo or its redo is being applied: whoever is told of changes
+    // then must not start edits of its own.
+    bool isApplyingEdit() const { return m_applying > 0; }
 
     // ---- Operations for the edit commands ----
     // Each of them marks the document modified. Those that bring nodes in or take them out
@@ -110,6 +122,7 @@ private:
     DefaultControllerList m_defaults;
     std::unique_ptr<QUndoStack> m_undoStack;
     QString m_error;
+    int m_applying = 0;
 };
 
 } // namespace pellor

@@ -3,8 +3,6 @@
 #include "gui/editor/ConfigTreeView.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
@@ -15,27 +13,9 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
-#include <QVBoxLayout>
 
 namespace pellor {
 
-namespace {
-
-QComboBox* dropDown(const char* name, QWidget* parent, bool editable = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    return c;
-}
-
-void addRow(QFormLayout* form, const char* caption, QWidget* field) {
-    auto* label = new QLabel(QString::fromUtf8(caption), field->parentWidget());
-    label->setObjectName(QStringLiteral("lbl_") + field->objectName());
-    label->setBuddy(field);
-    form->addRow(label, field);
-}
-
-} // namespace
 
 void MainWindowUi::setupUi(QMainWindow* window) {
     // File menu: entries 0..12 with separators at 2, 5, 8 and 11.
@@ -166,38 +146,6 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     tvList->setSelectionMode(QAbstractItemView::SingleSelection);
     tabProperty = new QTabWidget(splitter);
     tabProperty->setObjectName(QStringLiteral("tabProperty"));
-    const char* const tabCaptions[PageCount] = {" E&ngine#3017", " &Controller#3018", " &Item#3019", "Controller#3066",
-                                                "Variable#3067"};
-    for (int i = 0; i < PageCount; ++i) {
-        auto* page = new QWidget(tabProperty);
-        page->setObjectName(QStringLiteral("picFrame_%1").arg(i));
-        picFrame.append(page);
-        tabProperty->addTab(page, QString::fromUtf8(tabCaptions[i]));
-    }
-
-    auto* workspace = new QFormLayout(picFrame[0]);
-    cmbTableType = dropDown("cmbTableType", picFrame[0]);
-    addRow(workspace, "Table Type : #3058", cmbTableType);
-    cmbDefaultController = dropDown("cmbDefaultController", picFrame[0]);
-    addRow(workspace, "Default Controller : #3064", cmbDefaultController);
-
-    auto* ctrlPage = new QFormLayout(picFrame[1]);
-    cmbProvider = dropDown("cmbProvider", picFrame[1], true);
-    addRow(ctrlPage, "Provider Name  : #3044", cmbProvider);
-    cmbCtrlPriority = dropDown("cmbCtrlPriority", picFrame[1]);
-    addRow(ctrlPage, "Thread Priority : #3050", cmbCtrlPriority);
-    cmbTimeStamp = dropDown("cmbTimeStamp", picFrame[1]);
-    addRow(ctrlPage, "Time Stamp : #3045", cmbTimeStamp);
-
-    auto* itemPage = new QFormLayout(picFrame[2]);
-    cmbItem = dropDown("cmbItem", picFrame[2]);
-    addRow(itemPage, "Class : #3025", cmbItem);
-    cmbAttr = dropDown("cmbAttr", picFrame[2]);
-    addRow(itemPage, "Attribute : #3030", cmbAttr);
-    cmbInitType = dropDown("cmbInitType", picFrame[2]);
-    addRow(itemPage, "Initialize : #3031", cmbInitType);
-    cmbForce = dropDown("cmbForce", picFrame[2]);
-    addRow(itemPage, "Force to change  : #3032", cmbForce);
 
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);

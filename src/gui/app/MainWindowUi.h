@@ -3,7 +3,6 @@
 #include <QList>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QMainWindow;
 class QMenu;
@@ -25,7 +24,6 @@ struct MainWindowUi {
     static constexpr int PopupItemCount = 24; // indexes 0..23
     static constexpr int ToolbarButtonCount = 12; // buttons 1..12; 1, 4 and 8 are separators
     static constexpr int StatusPanelCount = 5;
-    static constexpr int PageCount = 5;
 
     QMenu* mnuFile = nullptr;
     QList<QAction*> mnuFileItem;  // index 0..12 (separators included)
@@ -43,17 +41,7 @@ struct MainWindowUi {
     QLabel* sbarPicture = nullptr;  // the picture of panel 1
     QSplitter* splitter = nullptr;
     ConfigTreeView* tvList = nullptr;
-    QTabWidget* tabProperty = nullptr;
-    QList<QWidget*> picFrame; // page of each tab
-    QComboBox* cmbDefaultController = nullptr;
-    QComboBox* cmbTableType = nullptr;
-    QComboBox* cmbProvider = nullptr;
-    QComboBox* cmbCtrlPriority = nullptr;
-    QComboBox* cmbTimeStamp = nullptr;
-    QComboBox* cmbItem = nullptr;
-    QComboBox* cmbAttr = nullptr;
-    QComboBox* cmbInitType = nullptr;
-    QComboBox* cmbForce = nullptr;
+    QTabWidget* tabProperty = nullptr; // its pages are built by PropertyPages
 
     void setupUi(QMainWindow* window);
 };

@@ -16,13 +16,19 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/ClipboardFormats.h"
+#include "core/platform/ServiceManager.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/app/MenuStates.h"
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/ImageList.h"
 #include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
+#include "gui/pages/ControllerPage.h"
+#include "gui/pages/PropertyPages.h"
+#include "gui/pages/WorkspacePage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +41,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -57,7 +64,16 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
     m_transfer = std::make_unique<TransferActions>(*m_document, m_ctx.prompter, m_ctx.locale);
+    m_services = m_ctx.services;
+    if (!m_services) {
+        m_ownServices = std::make_unique<UnavailableServiceManager>();
+        m_services = m_ownServices.get();
+    }
+    m_menuStates = std::make_unique<MenuStates>(m_ui, *m_document, m_ctx.variant, *m_services);
+    createPages();
     TreeActions::Hooks hooks;
+    hooks.writeBackPages = [this] { m_pages->WriteBackPages(-1); };
+    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
     hooks.clearTabs = [this] { ClearTabs(); };
     hooks.copySubtree = [this] { m_transfer->TreeCopy(); };
     hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
@@ -70,13 +86,76 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     RebuildTitle();
 }
 
+void frmPellorConfig::createPages() {
+    PropertyPages::Hooks hooks;
+    hooks.isReady = [this] { return m_ready; };
+    hooks.writePane = [this](int panel, const QString& value) { WriteMessagePane(panel, value); };
+    hooks.setTreeToolTip = [this](const QString& tip) { m_ui.tvList->setToolTip(tip); };
+    hooks.selectNode = [this](TreeNode* node) { showSelectedNode(node); };
+    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
+    hooks.setCommandsEnabled = [this](bool enabled) {
+        m_menuStates->setCommandsEnabled(enabled);
+        // While the tree feeds a pop-up, it starts no drags of its own.
+        m_ui.tvList->setDragEnabled(enabled);
+    };
+    m_pages = std::make_unique<PropertyPages>(m_ui.tabProperty, *m_document, m_ctx.prompter,
+                                              m_ctx.locale, m_ctx.variant, std::move(hooks));
+}
+
+void frmPellorConfig::runCommand(const std::function<void()>& command) {
+    if (!m_menuStates->popupEnabled())
+        return; // link mode or the object option pop-up
+    if (m_ready && !m_pages->checkSamplingRateOrWarn())
+        return;
+    m_pages->WriteBackPages(-1);
+    command();
+}
+
+bool frmPellorConfig::mnuMain_Click(int menu) {
+    if (!m_pages->checkSamplingRateOrWarn())
+        return false;
+    m_pages->WriteBackPages(-1);
+    if (m_document->selectedNode())
+        m_menuStates->mnuMain_Click(menu);
+    return true;
+}
+
+void frmPellorConfig::tbarMain_ButtonClick(int button) {
+    runCommand([this, button] {
+        switch (button) {
+        case 2:
+            mnuFileItem_Click(3);
+            break;
+        case 3:
+            mnuFileItem_Click(1);
+            break;
+        case 5:
+            m_actions->DeleteSelectedNode();
+            break;
+        case 6:
+            m_transfer->TreeCopy();
+            break;
+        case 7:
+            m_transfer->TreePaste();
+            break;
+        default:
+            break; // the service and the companion tools come with their own commands
+        }
+    });
+    UpdateToolbarState();
+}
+
+void frmPellorConfig::UpdateToolbarState() {
+    m_menuStates->UpdateToolbarState();
+}
+
 frmPellorConfig::~frmPellorConfig() {
     m_ui.tvList->setModel(nullptr);
     m_model.reset(); // stops observing the tree before the document goes
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 112-114, 116, 119-122, 158-161, 222-257, 313, 2051-2056, 2058, 2059,
+// text ids: 100, 112-114, 116, 119-122, 158-161, 2051-2056, 2058, 2059,
 // 20000, 20001, 101
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
@@ -97,9 +176,24 @@ frmProgress& frmPellorConfig::progress() {
 void frmPellorConfig::connectSignals() {
     for (int i = 0; i < m_ui.mnuFileItem.size(); ++i)
         connect(m_ui.mnuFileItem[i], &QAction::triggered, this,
-                [this, i] { mnuFileItem_Click(i); });
-    connect(m_ui.tbarMainButton[2], &QAction::triggered, this, [this] { mnuFileItem_Click(3); });
-    connect(m_ui.tbarMainButton[3], &QAction::triggered, this, [this] { mnuFileItem_Click(1); });
+                [this, i] { runCommand([this, i] { mnuFileItem_Click(i); }); });
+    for (int i : {2, 3, 5, 6, 7})
+        connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
+                [this, i] { tbarMain_ButtonClick(i); });
+    // Opening a menu: an unacceptable sampling rate closes it again and says why.
+    const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}};
+    for (const auto& [menu, index] : menus) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu = menu, index = index] {
+            if (!m_pages->controllerPage()->samplingRateAcceptable()) {
+                QTimer::singleShot(0, this, [this, menu, index] {
+                    menu->close();
+                    mnuMain_Click(index);
+                });
+                return;
+            }
+            mnuMain_Click(index);
+        });
+    }
     connect(m_ui.tvList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (m_ready)
@@ -120,7 +214,7 @@ void frmPellorConfig::connectSignals() {
     });
     connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
             &frmPellorConfig::syncDefaultControllerList);
-    connect(m_ui.cmbDefaultController, &QComboBox::currentIndexChanged, this,
+    connect(m_pages->workspacePage()->cmbDefaultController, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_document->setDefaultControllerIndex(index); });
     connect(m_document.get(), &ConfigDocument::countersChanged, this,
             &frmPellorConfig::writeCounters);
@@ -138,14 +232,10 @@ void frmPellorConfig::connectSignals() {
 void frmPellorConfig::connectEditCommands() {
     for (int i = 0; i < m_ui.mnuEditItem.size(); ++i)
         connect(m_ui.mnuEditItem[i], &QAction::triggered, this,
-                [this, i] { m_actions->mnuEditItem_Click(i); });
+                [this, i] { runCommand([this, i] { m_actions->mnuEditItem_Click(i); }); });
     for (int i = 0; i < m_ui.mnuPopupItem.size(); ++i)
         connect(m_ui.mnuPopupItem[i], &QAction::triggered, this,
-                [this, i] { m_actions->mnuPopupItem_Click(i); });
-    connect(m_ui.tbarMainButton[5], &QAction::triggered, this,
-            [this] { m_actions->DeleteSelectedNode(); });
-    connect(m_ui.tbarMainButton[6], &QAction::triggered, this, [this] { m_transfer->TreeCopy(); });
-    connect(m_ui.tbarMainButton[7], &QAction::triggered, this, [this] { m_transfer->TreePaste(); });
+                [this, i] { runCommand([this, i] { m_actions->mnuPopupItem_Click(i); }); });
     connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
         // What came in is in view: the root open, the new node visible.
         m_ui.tvList->expand(m_model->indexOf(m_document->root()));
@@ -196,9 +286,10 @@ void frmPellorConfig::updateHistoryActions() {
 
 void frmPellorConfig::showPopupMenu(const QPoint& at) {
     const QModelIndex index = m_ui.tvList->indexAt(at);
-    if (!index.isValid() || m_ctx.state.isLinkMode())
+    if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
     showSelectedNode(m_model->nodeAt(index));
+    m_menuStates->mnuPopup_Click();
     m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
 }
 
@@ -214,25 +305,15 @@ void frmPellorConfig::showSelectedNode(TreeNode* node) {
 }
 
 void frmPellorConfig::syncDefaultControllerList() {
-    QSignalBlocker block(m_ui.cmbDefaultController);
-    m_ui.cmbDefaultController->clear();
-    m_ui.cmbDefaultController->addItems(m_document->defaultControllers());
-    m_ui.cmbDefaultController->setCurrentIndex(m_document->defaultControllerIndex());
+    QComboBox* list = m_pages->workspacePage()->cmbDefaultController;
+    QSignalBlocker block(list);
+    list->clear();
+    list->addItems(m_document->defaultControllers());
+    list->setCurrentIndex(m_document->defaultControllerIndex());
 }
 
 void frmPellorConfig::fillFixedLists() {
-    const auto fill = [this](QComboBox* box, std::initializer_list<int> ids) {
-        box->clear();
-        for (int id : ids)
-            box->addItem(text(id));
-    };
-    fill(m_ui.cmbTableType, {222, 223, 224});
-    fill(m_ui.cmbCtrlPriority, {225, 226, 227, 228, 229, 230, 231});
-    fill(m_ui.cmbTimeStamp, {232, 233, 234, 235});
-    fill(m_ui.cmbItem, {236, 237, 238, 239, 313});
-    fill(m_ui.cmbAttr, {240, 241, 242});
-    fill(m_ui.cmbInitType, {243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254});
-    fill(m_ui.cmbForce, {255, 256, 257});
+    m_pages->fillLists();
 }
 
 void frmPellorConfig::setToolbarImages() {
@@ -277,6 +358,7 @@ void frmPellorConfig::storePlacement() {
 bool frmPellorConfig::LoadMain() {
     // Phase 1.
     LocalizeForm(m_ctx.locale, this);
+    AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)
         m_ui.sbarPanel[i]->setText(m_ctx.locale.TranslateCaption(m_ui.sbarPanel[i]->text()));
@@ -315,19 +397,14 @@ bool frmPellorConfig::LoadMain() {
     QApplication::processEvents();
 
     // Phase 2.
-    for (QWidget* page : m_ui.picFrame)
-        page->setEnabled(false);
-    m_ui.picFrame[0]->setEnabled(true);
-    for (int i = 1; i < MainWindowUi::PageCount; ++i)
-        m_ui.tabProperty->setTabEnabled(i, false);
-    m_ui.cmbProvider->clear();
-    const QStringList providers = ProviderDiscovery::installedProviders(
-        m_ctx.registry, [] { QApplication::processEvents(); });
-    m_ui.cmbProvider->addItems(providers);
-    m_ui.cmbProvider->model()->sort(0);
-    if (m_ui.cmbProvider->count() > 0)
-        m_ui.cmbProvider->setCurrentIndex(0);
+    for (int i = 0; i < m_ui.tabProperty->count(); ++i) {
+        m_ui.tabProperty->widget(i)->setEnabled(i == 0);
+        m_ui.tabProperty->setTabEnabled(i, i == 0);
+    }
+    m_pages->controllerPage()->setProviders(ProviderDiscovery::installedProviders(
+        m_ctx.registry, [] { QApplication::processEvents(); }));
     selectFirstNode();
+    UpdateToolbarState();
     writeCounters();
     RebuildTitle();
     setEnabled(true);
@@ -354,28 +431,7 @@ void frmPellorConfig::SetStatusPicture(int panel, int imageIndex) {
 }
 
 void frmPellorConfig::ClearTabs() {
-    // The controls of the two pages by their names: lblCtrl_0, txtCtrl_n, chkCtrl_n, and the
-    // same for the item page.
-    for (const char* page : {"Ctrl", "Item"}) {
-        const QString suffix = QLatin1String(page);
-        for (QWidget* w : m_ui.tabProperty->findChildren<QWidget*>()) {
-            const QString name = w->objectName();
-            if (name == QStringLiteral("lbl%1_0").arg(suffix)) {
-                if (auto* label = qobject_cast<QLabel*>(w))
-                    label->clear();
-            } else if (name.startsWith(QStringLiteral("txt%1_").arg(suffix))) {
-                if (auto* edit = qobject_cast<QLineEdit*>(w))
-                    edit->clear();
-            } else if (name.startsWith(QStringLiteral("chk%1_").arg(suffix))) {
-                if (auto* check = qobject_cast<QCheckBox*>(w))
-                    check->setChecked(false);
-            }
-        }
-    }
-    m_ui.cmbProvider->setCurrentIndex(-1);
-    m_ui.cmbCtrlPriority->setCurrentIndex(-1);
-    m_ui.cmbTimeStamp->setCurrentIndex(-1);
-    m_ui.cmbItem->setCurrentIndex(m_ui.cmbItem->count() > 0 ? 0 : -1);
+    m_pages->ClearTabs();
 }
 
 void frmPellorConfig::RebuildTitle() {
@@ -385,25 +441,7 @@ void frmPellorConfig::RebuildTitle() {
 }
 
 void frmPellorConfig::NodeClick(TreeNode* node) {
-    if (!node || m_ctx.state.isLinkMode())
-        return;
-    m_document->nodes().setSelectedNode(node);
-    const SerialObject* tag = node->tag().get();
-    if (const auto* item = dynamic_cast<const clsPellorItem*>(tag)) {
-        QString group, bare;
-        qint32 sep = 0;
-        item->GetGroupAndItemName(group, bare, sep);
-        WriteMessagePane(2, item->m_strCtrlName);
-        WriteMessagePane(3, bare);
-        m_ui.tvList->setToolTip(item->LinkItem.isEmpty()
-                                    ? QString()
-                                    : m_ctx.locale.GetStringArgs(161, {item->LinkItem}));
-    } else if (TreeNode* ctrl = TreeRules::GetParentController(node)) {
-        WriteMessagePane(2, ctrl->text());
-        m_ui.tvList->setToolTip(QString());
-    } else if (dynamic_cast<const clsPellorWorkspace*>(tag)) {
-        m_ui.tvList->setToolTip(QString());
-    }
+    m_pages->tvList_NodeClick(node);
 }
 
 void frmPellorConfig::selectFirstNode() {
@@ -570,6 +608,12 @@ void frmPellorConfig::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // What the pages hold is part of the document to be saved.
+    if (m_ready && !m_pages->checkSamplingRateOrWarn()) {
+        event->ignore();
+        return;
+    }
+    m_pages->WriteBackPages(-1);
     if (m_ctx.state.isModified()) {
         const int answer = message(159, MessageStyle::YesNoCancel + MessageStyle::Information);
         if (answer == MessageResult::Cancel) {

@@ -5,12 +5,16 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace pellor {
 
 class ConfigDocument;
 class ConfigTreeModel;
+class MenuStates;
+class PropertyPages;
+class ServiceManager;
 class Prompter;
 class ProgramState;
 class RegistryBackend;
@@ -29,6 +33,8 @@ struct MainWindowContext {
     Prompter& prompter;
     modLocale& locale;
     RegistryBackend& registry;
+    // The control of the server's service; none: every service reads as not installed.
+    ServiceManager* services = nullptr;
 };
 
 // The main window of the editor: the configuration tree on the left, the property pages on
@@ -63,12 +69,20 @@ public:
     void RebuildTitle();
     // Empties the controller and item pages (the workspace page and the objects stay).
     void ClearTabs();
-    // Shows a node as clicked: selects it, fills the status panels and the tree's tool tip.
+    // Shows a node as clicked (tvList_NodeClick): the pages written back, then the node's.
     void NodeClick(TreeNode* node);
+    // A menu of the menu bar opens (0 File, 1 Edit): the sampling rate is checked, the pages
+    // written back, the entries recomputed. False when the sampling rate refused it.
+    bool mnuMain_Click(int menu);
+    // A tool bar button (1..12) is clicked.
+    void tbarMain_ButtonClick(int button);
+    void UpdateToolbarState();
 
     ConfigDocument& document() const { return *m_document; }
     TreeActions& treeActions() const { return *m_actions; }
     TransferActions& transferActions() const { return *m_transfer; }
+    PropertyPages& pages() const { return *m_pages; }
+    MenuStates& menuStates() const { return *m_menuStates; }
     ConfigTreeModel& treeModel() const { return *m_model; }
     clsPellorData* settings() const { return m_settings.get(); }
     const MainWindowUi& ui() const { return m_ui; }
@@ -79,6 +93,10 @@ protected:
 private:
     void connectSignals();
     void connectEditCommands();
+    void createPages();
+    // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the
+    // commands are off (link mode); the pages are written back first.
+    void runCommand(const std::function<void()>& command);
     void updateHistoryActions();
     void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
     void showPopupMenu(const QPoint& at);
@@ -101,6 +119,10 @@ private:
     std::unique_ptr<ConfigTreeModel> m_model;
     std::unique_ptr<TransferActions> m_transfer;
     std::unique_ptr<TreeActions> m_actions;
+    std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
+    ServiceManager* m_services = nullptr;
+    std::unique_ptr<PropertyPages> m_pages;
+    std::unique_ptr<MenuStates> m_menuStates;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;
     bool m_ready = false;

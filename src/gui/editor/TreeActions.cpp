@@ -1,5 +1,7 @@
 #include "gui/editor/TreeActions.h"
 
+#include "core/app/ProgramState.h"
+
 #include "core/document/ConfigDocument.h"
 #include "core/document/DdeString.h"
 #include "core/document/TreeRules.h"
@@ -326,12 +328,12 @@ void TreeActions::CopyDdeString() {
 
 void TreeActions::undo() {
     writeBackPages();
-    m_document.undoStack().undo();
+    m_document.undo();
 }
 
 void TreeActions::redo() {
     writeBackPages();
-    m_document.undoStack().redo();
+    m_document.redo();
 }
 
 bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
@@ -339,6 +341,8 @@ bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    if (m_document.state().isLinkMode())
+        return QObject::eventFilter(watched, event); // the tree only feeds the link pop-up
     if (key->key() == Qt::Key_Delete) {
         DeleteSelectedNode();
         return true;

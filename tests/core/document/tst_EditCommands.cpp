@@ -201,6 +201,23 @@ private slots:
         QVERIFY(item->m_bEnabled);
     }
 
+    void theStoredDefaultControllerFollowsTheListWithinEdits() {
+        Doc d;
+        d.doc.setStoredDefaultController(QStringLiteral("RC2"));
+        d.doc.setDefaultController(QStringLiteral("RC2"));
+        removeNode(d, "Engine\\RC2"); // the chosen one goes: the first is chosen and stored
+        QCOMPARE(d.doc.defaultController(), QStringLiteral("RC1"));
+        QCOMPARE(d.doc.storedDefaultController(), QStringLiteral("RC1"));
+        d.doc.undo();
+        QCOMPARE(d.doc.defaultController(), QStringLiteral("RC2"));
+        QCOMPARE(d.doc.storedDefaultController(), QStringLiteral("RC2"));
+        QVERIFY(!d.doc.isApplyingEdit());
+        // Outside edits (reading a document) the stored name is left as it is.
+        d.doc.setStoredDefaultController(QStringLiteral("Gone"));
+        d.doc.RefreshDefaultCtrlList(false);
+        QCOMPARE(d.doc.storedDefaultController(), QStringLiteral("Gone"));
+    }
+
     void refusedAddLeavesNoHistory() {
         Doc d;
         const Snapshot before = d.snapshot();

@@ -18,6 +18,10 @@
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/pages/ControllerPage.h"
+#include "gui/pages/ItemPage.h"
+#include "gui/pages/PropertyPages.h"
+#include "gui/pages/WorkspacePage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,8 +155,8 @@ private slots:
         QCOMPARE(e.window->ui().sbarPanel[4]->toolTip(), e.text(3015));
         QCOMPARE(e.window->ui().tabProperty->isTabVisible(1), !robot);
         QCOMPARE(e.window->ui().tabProperty->isTabVisible(3), robot);
-        QCOMPARE(e.window->ui().cmbAttr->count(), 3);
-        QCOMPARE(e.window->ui().cmbAttr->itemText(0), e.text(240));
+        QCOMPARE(e.window->pages().itemPage()->cmbAttr->count(), 3);
+        QCOMPARE(e.window->pages().itemPage()->cmbAttr->itemText(0), e.text(240));
         QVERIFY(!e.state.isModified());
     }
 
@@ -165,7 +169,9 @@ private slots:
         QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + doc);
         QCOMPARE(e.panel(4), QStringLiteral("1"));
         QCOMPARE(e.panel(5), QStringLiteral("3"));
-        QCOMPARE(e.panel(2), e.text(3009)); // the starting caption, in the current language
+        // The root shows the first controller and its first item on their pages.
+        QCOMPARE(e.panel(2), QStringLiteral("RC1"));
+        QCOMPARE(e.panel(3), QStringLiteral("I1"));
         QVERIFY(e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1\\I3")));
         QCOMPARE(e.window->document().defaultControllers(), QStringList{QStringLiteral("RC1")});
         QVERIFY(e.prompter.asked().isEmpty());
@@ -397,13 +403,13 @@ private slots:
     void clearTabsEmptiesTheControllerAndItemPages() {
         Editor e;
         QVERIFY(e.window->LoadMain());
-        e.window->ui().cmbCtrlPriority->setCurrentIndex(2);
-        e.window->ui().cmbItem->setCurrentIndex(3);
-        e.window->ui().cmbTableType->setCurrentIndex(1);
+        e.window->pages().controllerPage()->cmbCtrlPriority->setCurrentIndex(2);
+        e.window->pages().itemPage()->cmbItem->setCurrentIndex(3);
+        e.window->pages().workspacePage()->cmbTableType->setCurrentIndex(1);
         e.window->ClearTabs();
-        QCOMPARE(e.window->ui().cmbCtrlPriority->currentIndex(), -1);
-        QCOMPARE(e.window->ui().cmbItem->currentIndex(), 0);
-        QCOMPARE(e.window->ui().cmbTableType->currentIndex(),
+        QCOMPARE(e.window->pages().controllerPage()->cmbCtrlPriority->currentIndex(), -1);
+        QCOMPARE(e.window->pages().itemPage()->cmbItem->currentIndex(), 0);
+        QCOMPARE(e.window->pages().workspacePage()->cmbTableType->currentIndex(),
                  1); // the workspace page is left alone
     }
 
@@ -447,12 +453,12 @@ private slots:
         QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
         QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
                                          e.locale.GetStringArgs(20010, {"A&&B"}));
-        QCOMPARE(ui.cmbDefaultController->currentText(), QStringLiteral("A&B"));
+        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->currentText(), QStringLiteral("A&B"));
 
         QTest::keyClick(ui.tvList, Qt::Key_Delete);
         QCOMPARE(e.panel(4), QStringLiteral("0"));
         QCOMPARE(current(), e.window->document().root());
-        QCOMPARE(ui.cmbDefaultController->count(), 0);
+        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->count(), 0);
         QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
                                          e.locale.GetStringArgs(20017, {"A&&B"}));
 
@@ -461,7 +467,7 @@ private slots:
         QVERIFY(e.state.isModified());
         QCOMPARE(e.panel(4), QStringLiteral("1"));
         QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
-        QCOMPARE(ui.cmbDefaultController->currentText(), QStringLiteral("A&B"));
+        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->currentText(), QStringLiteral("A&B"));
         QVERIFY(ui.mnuRedo->isEnabled());
         ui.mnuRedo->trigger();
         QCOMPARE(e.panel(4), QStringLiteral("0"));

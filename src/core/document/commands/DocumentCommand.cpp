@@ -6,7 +6,8 @@
 namespace pellor {
 
 DocumentCommand::DocumentCommand(ConfigDocument& document, const QString& text)
-    : QUndoCommand(text), m_document(document), m_defaultBefore(document.defaultController()) {
+    : QUndoCommand(text), m_document(document), m_defaultBefore(document.defaultController()),
+      m_storedDefaultBefore(document.storedDefaultController()) {
     if (TreeNode* selected = document.selectedNode())
         m_selectedBefore = selected->shared_from_this();
 }
@@ -14,6 +15,7 @@ DocumentCommand::DocumentCommand(ConfigDocument& document, const QString& text)
 void DocumentCommand::restoreDefaultController() {
     m_document.RefreshDefaultCtrlList();
     m_document.setDefaultController(m_defaultBefore);
+    m_document.setStoredDefaultController(m_storedDefaultBefore);
 }
 
 void DocumentCommand::restoreSelection() {

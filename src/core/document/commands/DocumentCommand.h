@@ -24,6 +24,7 @@ protected:
 private:
     std::shared_ptr<TreeNode> m_selectedBefore;
     QString m_defaultBefore;
+    QString m_storedDefaultBefore; // the workspace's m_strDefCtrlName
 };
 
 } // namespace pellor

@@ -97,7 +97,7 @@ void RenameNode::apply(const std::vector<Names>& names) {
 void RenameNode::redo() {
     apply(renamed());
     if (m_isController)
-        m_document.RefreshDefaultCtrlList();
+        m_document.RefreshDefaultCtrlList(true);
     restoreSelection(); // shows the selected node under its new name
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/app/ProgramVariant.h"
+#include "core/rules/CommandAvailability.h"
+
+class QAction;
+
+namespace pellor {
+
+class ConfigDocument;
+class ServiceManager;
+struct MainWindowUi;
+
+// Puts the decisions of CommandAvailability onto the main window's menus and tool bar: which
+// node is selected, what the clipboard holds and the state of the server's service go in,
+// enabled entries and the service button's look come out.
+class MenuStates {
+public:
+    MenuStates(MainWindowUi& ui, const ConfigDocument& document, const ProgramVariant& variant,
+               ServiceManager& services);
+
+    // What the decisions are taken from, now.
+    CommandAvailability::Situation situation() const;
+    // A menu of the menu bar is opened: 0 File, 1 Edit (3 Action once it exists).
+    void mnuMain_Click(int menu);
+    // The tree's pop-up menu is opened.
+    void mnuPopup_Click();
+    void UpdateToolbarState();
+    // The menus, the pop-up menu and the tool bar all at once (link mode and the object
+    // option pop-up switch them off while they are open).
+    void setCommandsEnabled(bool enabled);
+    bool popupEnabled() const { return m_commandsEnabled; }
+
+private:
+    static void apply(const QList<QAction*>& actions, const CommandAvailability::States& states);
+
+    MainWindowUi& m_ui;
+    const ConfigDocument& m_document;
+    ProgramVariant m_variant;
+    ServiceManager& m_services;
+    bool m_commandsEnabled = true;
+};
+
+} // namespace pellor

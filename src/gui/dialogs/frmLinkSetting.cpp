@@ -1,0 +1,84 @@
+#include "gui/dialogs/frmLinkSetting.h"
+
+#include "core/rules/LinkReferences.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellor {
+
+frmLinkSetting::frmLinkSetting(const QString& alert, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_alert(alert) {
+    setObjectName(QStringLiteral("frmLinkSetting"));
+    setWindowTitle(QStringLiteral("Link Setting"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* frame = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Link String :#12000"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtCreateLink = new QPlainTextEdit(this);
+    txtCreateLink->setObjectName(QStringLiteral("txtCreateLink"));
+    txtCreateLink->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCreateLink->setTabChangesFocus(true);
+    Label1->setBuddy(txtCreateLink);
+    lblAlert = new QLabel(this);
+    lblAlert->setObjectName(QStringLiteral("lblAlert"));
+    lblAlert->setWordWrap(true);
+    QPalette alertColours = lblAlert->palette();
+    alertColours.setColor(QPalette::WindowText, Qt::darkRed);
+    lblAlert->setPalette(alertColours);
+    cmdOK = new QPushButton(QStringLiteral("&OK#12001"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel#12002"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    frame->addWidget(Label1);
+    frame->addWidget(txtCreateLink, 1);
+    frame->addWidget(lblAlert);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    frame->addLayout(buttons);
+    resize(380, 170);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmLinkSetting::load() {
+    txtCreateLink->setPlainText(m_strLink);
+}
+
+void frmLinkSetting::SetLinkString(const QString& targetReference, const QString& referencePath,
+                                   bool alias) {
+    const qsizetype slash = referencePath.indexOf(QLatin1Char('\\'));
+    const QString reference = slash >= 0 ? referencePath.mid(slash + 1) : referencePath;
+    const QString text = txtCreateLink->toPlainText();
+    if (reference.isEmpty() || LinkReferences::contains(text, reference) ||
+        LinkReferences::sameReference(reference, targetReference))
+        return;
+    if (alias) {
+        lblAlert->setText(m_alert);
+        return;
+    }
+    txtCreateLink->setPlainText(LinkReferences::append(text, reference));
+}
+
+void frmLinkSetting::ClearAlert() {
+    lblAlert->clear();
+}
+
+void frmLinkSetting::done(int result) {
+    if (result == QDialog::Accepted) {
+        m_strLink = txtCreateLink->toPlainText();
+        emit linkAccepted(m_strLink);
+    }
+    QDialog::done(result);
+    emit unloaded();
+}
+
+} // namespace pellor

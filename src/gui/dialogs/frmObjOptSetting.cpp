@@ -1,0 +1,57 @@
+#include "gui/dialogs/frmObjOptSetting.h"
+
+#include "core/model/clsPellorItem.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pellor {
+
+frmObjOptSetting::frmObjOptSetting(QWidget* parent)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmObjOptSetting"));
+    auto* layout = new QVBoxLayout(this);
+    lblObjopt = new QLabel(QStringLiteral("Object Option :#12500"), this);
+    lblObjopt->setObjectName(QStringLiteral("lblObjopt"));
+    txtObjectOption = new QPlainTextEdit(this);
+    txtObjectOption->setObjectName(QStringLiteral("txtObjectOption"));
+    txtObjectOption->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtObjectOption->setTabChangesFocus(true);
+    lblObjopt->setBuddy(txtObjectOption);
+    cmdOK = new QPushButton(QStringLiteral("&OK#12501"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    layout->addWidget(lblObjopt);
+    layout->addWidget(txtObjectOption, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+    layout->addLayout(buttons);
+    resize(360, 180);
+    // OK is the default and the cancel button: Enter outside the text and Escape both hide.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmObjOptSetting::PrintWorkingItemObjectOption(const clsPellorItem* item) {
+    txtObjectOption->setPlainText(item ? item->m_strSysObjOption : QString());
+}
+
+QString frmObjOptSetting::workingText() const {
+    return txtObjectOption->toPlainText();
+}
+
+void frmObjOptSetting::ClearItemObjectOption() {
+    txtObjectOption->clear();
+}
+
+void frmObjOptSetting::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    hide();
+    setResult(QDialog::Accepted);
+}
+
+} // namespace pellor

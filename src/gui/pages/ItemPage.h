@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/document/commands/SetObjectFields.h"
+#include "core/rules/PageEnabling.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace pellor {
+
+class ReferenceDropBox;
+class clsPellorItem;
+
+// The item page (tab 2): the engine variable, description, attribute, links, initial value
+// and behaviour of one item.
+class ItemPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ItemPage(PageEnabling::Variant variant, QWidget* parent = nullptr);
+
+    void fillLists(const std::function<QString(int)>& text);
+    // Shows the item's fields; objectOption is the object option text the pop-up holds.
+    void print(const clsPellorItem& item);
+    // Every field of the page when any differs from the item (texts compared as typed, stored
+    // trimmed except the initial value); nothing when all are equal.
+    std::vector<SetObjectFields::Value> changes(const clsPellorItem& item) const;
+    ControlStates dependentStates() const;
+    // Every field as the page would store it.
+    std::vector<SetObjectFields::Value> values() const;
+    // The whole page's enabling for an item of that type.
+    ControlStates pageStates(qint32 itemType) const;
+
+    QLabel* lblItem0;
+    QCheckBox* chkItem[7];
+    QLineEdit* txtItem[7]; // 1..6; 1 and 3 take dropped references
+    ReferenceDropBox* txtVariableName;
+    ReferenceDropBox* txtLinkItem;
+    QGroupBox* fraVariable;
+    QComboBox* cmbItem;
+    QComboBox* cmbAttr;
+    QComboBox* cmbInitType;
+    QComboBox* cmbForce;
+    QPushButton* cmdReferObjOpt;
+    QPushButton* cmdReferLink;
+    QPushButton* cmdDetails;
+
+signals:
+    void dependentsChanged();
+    // The class list went to its first entry while the engine variable is used: the item's
+    // object option is cleared.
+    void objectOptionCleared();
+    // The attribute list was chosen from: the page's enabling is applied again.
+    void attributeChosen();
+    // chkItem(0) or cmbAttr lost the focus: the item's image follows the page.
+    void imageBoxLeft();
+    // The link box lost the focus.
+    void linkBoxLeft();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PageEnabling::Variant m_variant;
+    // values() right after printing: a page nobody changed since is not written back, even
+    // where it cannot show what the object holds.
+    std::vector<SetObjectFields::Value> m_printed;
+};
+
+} // namespace pellor

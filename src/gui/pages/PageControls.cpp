@@ -1,0 +1,99 @@
+#include "gui/pages/PageControls.h"
+
+#include "gui/app/EnableControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace pellor::PageControls {
+
+QLineEdit* textBox(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QCheckBox* checkBox(const QString& name, const char* caption, QWidget* parent) {
+    auto* box = new QCheckBox(caption ? QString::fromUtf8(caption) : QString(), parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QComboBox* dropDown(const QString& name, QWidget* parent, bool editable) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(editable);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    return box;
+}
+
+QPushButton* button(const QString& name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* labelFor(QWidget* control, const char* caption) {
+    auto* label = new QLabel(QString::fromUtf8(caption), control->parentWidget());
+    label->setObjectName(QStringLiteral("lbl_") + control->objectName());
+    label->setBuddy(control);
+    return label;
+}
+
+void addRow(QFormLayout* form, QWidget* buddy, const char* caption, QWidget* field) {
+    form->addRow(labelFor(buddy, caption), field ? field : buddy);
+}
+
+QWidget* rowOf(QWidget* parent, std::initializer_list<QWidget*> controls, QWidget* stretch) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* c : controls) {
+        c->setParent(row);
+        layout->addWidget(c, c == stretch ? 1 : 0);
+    }
+    if (!stretch)
+        layout->addStretch(1);
+    return row;
+}
+
+void applyStates(QWidget* root, const ControlStates& states) {
+    for (auto it = states.cbegin(); it != states.cend(); ++it) {
+        QWidget* control = root->objectName() == it.key()
+                               ? root
+                               : root->findChild<QWidget*>(it.key());
+        enableControl(control, it.value());
+    }
+}
+
+void selectEntry(QComboBox* box, qint32 index) {
+    if (index >= 0 && index < box->count())
+        box->setCurrentIndex(index);
+}
+
+void fill(QComboBox* box, std::initializer_list<int> ids, const std::function<QString(int)>& text) {
+    const int current = box->currentIndex();
+    box->clear();
+    for (int id : ids)
+        box->addItem(text(id));
+    selectEntry(box, current);
+}
+
+bool sameValues(const std::vector<SetObjectFields::Value>& a,
+                const std::vector<SetObjectFields::Value>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].member != b[i].member || !(a[i].value == b[i].value))
+            return false;
+    return true;
+}
+
+} // namespace pellor::PageControls

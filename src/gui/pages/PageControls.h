@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/document/commands/SetObjectFields.h"
+#include "core/rules/PageEnabling.h"
+
+#include <QString>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// Building blocks of the property pages: controls named as the pages name them, captions
+// written "English text#id" for the localisation, labels that are the controls' buddies.
+namespace pellor::PageControls {
+
+QLineEdit* textBox(const QString& name, QWidget* parent);
+QCheckBox* checkBox(const QString& name, const char* caption, QWidget* parent);
+QComboBox* dropDown(const QString& name, QWidget* parent, bool editable = false);
+QPushButton* button(const QString& name, const char* caption, QWidget* parent);
+// A label in front of a control; names it "lbl_" + the control's name.
+QLabel* labelFor(QWidget* control, const char* caption);
+// A row of a form: the label and the field (a control, or a row of controls).
+void addRow(QFormLayout* form, QWidget* buddy, const char* caption, QWidget* field = nullptr);
+// Several controls side by side as one field of a form; stretch goes to the one given.
+QWidget* rowOf(QWidget* parent, std::initializer_list<QWidget*> controls, QWidget* stretch = nullptr);
+
+// Enables or disables the named controls below root (root itself included) through the
+// shared enabling routine.
+void applyStates(QWidget* root, const ControlStates& states);
+// Selects the entry of that index; an index outside the list leaves the selection.
+void selectEntry(QComboBox* box, qint32 index);
+// Fills a list with the texts of the ids, in order.
+void fill(QComboBox* box, std::initializer_list<int> ids, const std::function<QString(int)>& text);
+
+// The same members with the same values, in the same order.
+bool sameValues(const std::vector<SetObjectFields::Value>& a,
+                const std::vector<SetObjectFields::Value>& b);
+
+} // namespace pellor::PageControls

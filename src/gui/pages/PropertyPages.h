@@ -1,0 +1,158 @@
+#pragma once
+
+#include "core/app/ProgramVariant.h"
+#include "core/document/commands/SetObjectFields.h"
+#include "core/rules/PageEnabling.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QTabWidget;
+class QWidget;
+
+namespace pellor {
+
+class ConfigDocument;
+class ControllerPage;
+class ItemPage;
+class Prompter;
+class TreeNode;
+class WorkspacePage;
+class clsPellorController;
+class clsPellorItem;
+class frmLinkSetting;
+class frmObjOptSetting;
+class modLocale;
+
+// The property pages beside the tree (the tab control tabProperty): which node's objects they
+// show, printing them when a node is clicked or a tab brought to the front, writing them
+// back into the objects (each write-back that changes something is one undoable step), the
+// rules that act while the user works on them, the object option pop-up and link mode.
+class PropertyPages : public QObject {
+    Q_OBJECT
+
+public:
+    // What the main window does for the pages.
+    struct Hooks {
+        std::function<bool()> isReady;                   // write-back only when ready
+        std::function<void(int, const QString&)> writePane; // status panels 2 and 3
+        std::function<void(const QString&)> setTreeToolTip;
+        // Makes the node the tree view's current one, as the user's click would.
+        std::function<void(TreeNode*)> selectNode;
+        std::function<void()> refreshAvailability; // the tool bar's states
+        // Enables or disables the menus, the pop-up menu and the tool bar (link mode).
+        std::function<void(bool)> setCommandsEnabled;
+    };
+
+    // Builds the pages into the tab control (tabs 3 and 4, the robot pages, are left to
+    // whoever fills them).
+    PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompter& prompter,
+                  const modLocale& locale, const ProgramVariant& variant, Hooks hooks,
+                  QObject* parent = nullptr);
+    ~PropertyPages() override;
+
+    WorkspacePage* workspacePage() const { return m_workspace; }
+    ControllerPage* controllerPage() const { return m_controller; }
+    ItemPage* itemPage() const { return m_item; }
+    frmObjOptSetting* objectOptionPopup() const { return m_objectOptions; }
+    // The link pop-up while link mode is on, else nullptr.
+    frmLinkSetting* linkPopup() const;
+
+    // The lists of the pages in the current language.
+    void fillLists();
+
+    // ---- Showing nodes ----
+    void tvList_NodeClick(TreeNode* node);
+    void tabProperty_Click(int index);
+    void PrintWorkspacePage();
+    void PrintControllerPage(const clsPellorController* ctrl);
+    void PrintItemPage(const clsPellorItem* item);
+    void SetTabAvailability(TreeNode* node);
+    // Empties the controller and item pages and forgets what they showed.
+    void ClearTabs();
+
+    // ---- Writing back ----
+    // 0 workspace, 1 controller, 2 item, -1 all three. Does nothing before the window is
+    // ready.
+    void WriteBackPages(int page);
+    void WriteBackWorkspacePage();
+    void WriteBackControllerPage();
+    void WriteBackItemPage();
+
+    // ---- Lookups ----
+    clsPellorController* FindControllerObject(const QString& ctrlName) const;
+    clsPellorItem* FindItemObject(const QString& ctrlName, const QString& itemName,
+                                  bool isGroupMember) const;
+    TreeNode* FindNodeByPath(const QString& path) const;
+    const QString& shownController() const { return m_shownController; }
+    const QString& shownItemName() const { return m_shownItemName; }
+
+    // ---- Rules ----
+    // True when the sampling rate box is empty or holds an acceptable number; otherwise
+    // shows the controller it belongs to with the box focused and its text selected.
+    bool CheckSamplingRate();
+    // CheckSamplingRate, and message 102 when it fails.
+    bool checkSamplingRateOrWarn();
+    void EnableWorkspacePage();
+    void EnableControllerPage(qint32 type);
+    void EnableItemPage(qint32 type);
+    // The names of the controller's items handed to the controller details dialog: items
+    // directly under it, then the members of each group ("[G1]Temp"), in tree order.
+    void PassItemNamesToCtrlDetails(TreeNode* ctrlNode);
+    const QStringList& itemNamesForDetails() const { return m_itemNames; }
+
+    // ---- Pop-ups ----
+    // The object option pop-up for the selected item, modal; the item page is written back
+    // afterwards.
+    void showObjectOptions();
+    // Link mode for the selected item: the link pop-up opens beside the link button and the
+    // clicks on items in the tree feed it until it closes.
+    void startLinkMode();
+    bool isLinkMode() const;
+    // A text dropped on the variable name box (linkBox false) or the link box.
+    void dropReference(bool linkBox, const QString& text);
+
+private:
+    void wirePages();
+    void applyStates(const ControlStates& states);
+    void applyAttributeRule();
+    void showFirstItemOf(TreeNode* ctrlNode);
+    void linkModeClick(TreeNode* node);
+    void endLinkMode();
+    TreeNode* shownControllerNode() const;
+    TreeNode* shownItemNode() const;
+    // Pushes a SetObjectFields step for the node when the values change something.
+    void pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values);
+    void fieldsChanged(TreeNode* node);
+    void bringToFront(int tab);
+    void refreshImageFromPage(bool controller);
+    PageEnabling::Variant pageVariant() const;
+    int message(int id, int style);
+
+    QTabWidget* m_tabs;
+    ConfigDocument& m_document;
+    Prompter& m_prompter;
+    const modLocale& m_locale;
+    ProgramVariant m_variant;
+    Hooks m_hooks;
+    WorkspacePage* m_workspace;
+    ControllerPage* m_controller;
+    ItemPage* m_item;
+    frmObjOptSetting* m_objectOptions;
+    QPointer<frmLinkSetting> m_link;
+    std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
+    // What the pages show: the controller's tree name and the item's name and membership.
+    QString m_shownController;
+    QString m_shownItemName;
+    bool m_shownItemIsGroupMember = false;
+    qint32 m_shownControllerType = 0;
+    qint32 m_shownItemType = 0;
+    QStringList m_itemNames;
+    bool m_ignoreClicks = false; // the pages choose the tree's node themselves
+    bool m_settingTab = false;   // the pages bring a tab to the front themselves
+    int m_frontTab = 0;
+};
+
+} // namespace pellor

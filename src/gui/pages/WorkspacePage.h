@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/document/commands/SetObjectFields.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace pellor {
+
+class clsPellorWorkspace;
+
+// The workspace page (tab 0): the engine connection, the UPnP friendly name, the history
+// switch and table type, and the default controller of the root's workspace.
+class WorkspacePage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WorkspacePage(QWidget* parent = nullptr);
+
+    void fillLists(const std::function<QString(int)>& text);
+    // Shows the workspace's fields. The default-controller list holds the controller names
+    // already; the stored one is chosen when it is there (compared without regard to case).
+    void print(const clsPellorWorkspace& workspace);
+    // What a write-back stores: every field of the page when any differs from the workspace,
+    // nothing when all are equal or nothing was changed since the page was printed. The
+    // friendly name is stored whenever it differs.
+    std::vector<SetObjectFields::Value> changes(const clsPellorWorkspace& workspace) const;
+    // Every field as the page would store it.
+    std::vector<SetObjectFields::Value> values() const;
+    // The dependent-control rules of the retry and history boxes.
+    void applyRetryRule(const clsPellorWorkspace* workspace);
+    void applyHistoryRule();
+
+    QLineEdit* txtQuarnEngine;
+    QLineEdit* txtRetry[2];
+    QCheckBox* chkRetryCnt;
+    QLineEdit* txtFriendly;
+    QPushButton* cmdUPnP;
+    QCheckBox* chkHistory;
+    QComboBox* cmbTableType;
+    QPushButton* cmdDatabase;
+    QComboBox* cmbDefaultController;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    qint32 m_retryRemembered = 0; // the retry box's value while it is empty
+    qint32 m_storedRetryCount = 0;
+    // values() right after printing: a page nobody changed since is not written back, even
+    // where it cannot show what the workspace holds.
+    std::vector<SetObjectFields::Value> m_printed;
+};
+
+} // namespace pellor
