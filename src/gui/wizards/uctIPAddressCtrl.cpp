@@ -202,8 +202,9 @@ bool uctIPAddressCtrl::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (key->text() == u"." || key->key() == Qt::Key_Period) {
-            // The separator is never typed into a field; it moves on unless this is the last.
-            if (index + 1 < FieldCount)
+            // The separator is never typed into a field. It moves on from a field that holds a
+            // number, so that a dot typed after a field filled itself does not skip one.
+            if (index + 1 < FieldCount && !m_fields[index]->text().isEmpty())
                 moveTo(index + 1);
             return true;
         }

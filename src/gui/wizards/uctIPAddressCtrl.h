@@ -10,8 +10,8 @@ class QLineEdit;
 namespace pellor {
 
 // An IP address entry: four octet fields separated by dots, in one framed box of fixed size.
-// Typing "." or Tab in a field moves to the next field (Shift+Tab to the previous one), a
-// field that reaches three digits moves on by itself, Backspace in an empty field goes back,
+// Typing "." in a field that holds a number, or Tab, moves to the next field (Shift+Tab to the
+// previous one), a field that reaches three digits moves on by itself, Backspace in an empty field goes back,
 // and a value above the field's maximum (255 unless SetFieldRange says otherwise) is refused
 // as it is typed. A new control shows the loopback address 127.0.0.1. Entering the control
 // puts the caret into the first field.
