@@ -3259,6 +3259,15 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <source>Tarvik</source>
         <translation>Tarvik</translation>
     </message>
+    <message id="13017">
+        <source>No serial port is chosen. Connect the controller to a serial port of this computer, or choose Ethernet.</source>
+        <translation>No serial port is chosen. Connect the controller to a serial port of this computer, or choose Ethernet.</translation>
+    </message>
+    <message id="13018">
+        <source>IP address, part %1%</source>
+        <extracomment>Name of one of the four number fields of an IP address, read out by screen readers.</extracomment>
+        <translation>IP address, part %1%</translation>
+    </message>
     <message id="14000">
         <source>Enter the name of the item to add.</source>
         <translation>Enter the name of the item to add.</translation>
