@@ -6,7 +6,7 @@
 #include "core/robot/clsKestrinCtrl.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
-#include "gui/wizards/AccessibleNames.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 
 #include <QCheckBox>
@@ -86,7 +86,7 @@ RobotControllerPage::RobotControllerPage(const modLocale& locale, clsKestrinCtrl
     setTabOrder(cmdKestrinParamEdit, txtKestrinSampling);
 
     LocalizeForm(m_locale, this);
-    nameControlsForAccessibility(this);
+    AccessibleNames::nameControls(this);
     lblInfo_0->setAccessibleName(QString());
     print(nullptr, QString());
 }

@@ -8,7 +8,7 @@
 #include "core/robot/clsKestrinVariable.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
-#include "gui/wizards/AccessibleNames.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 
 #include <QCheckBox>
@@ -103,7 +103,7 @@ RobotVariablePage::RobotVariablePage(const modLocale& locale, clsKestrinVariable
     setTabOrder(chkKestrinVar, cmdKestrinVarEdit);
 
     LocalizeForm(m_locale, this);
-    nameControlsForAccessibility(this);
+    AccessibleNames::nameControls(this);
     print(nullptr, QString(), nullptr);
 }
 

@@ -4,7 +4,7 @@
 #include "core/robot/ConnectionParameter.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
-#include "gui/wizards/AccessibleNames.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/wizards/uctIPAddressCtrl.h"
 
 #include <QButtonGroup>
@@ -55,7 +55,7 @@ frmAddController::frmAddController(const modLocale& locale, Prompter& prompter,
     for (int i = 0; i < uctIPAddressCtrl::FieldCount; ++i)
         uctIPAddr->field(i)->setAccessibleName(
             m_locale.GetStringArgs(OctetNameText, {QString::number(i + 1)}));
-    nameControlsForAccessibility(this);
+    AccessibleNames::nameControls(this);
 
     const QList<SerialPortNumbering::Port> listed = ports ? ports() : openableSerialPorts();
     for (const SerialPortNumbering::Port& port : listed)
@@ -273,7 +273,7 @@ void frmAddController::ShowPage(int page) {
         SwitchControlEnable(m_lProviderType);
         cmdPrev->setEnabled(true);
     }
-    cmdNext->setAccessibleName(accessibleText(cmdNext->text()));
+    cmdNext->setAccessibleName(AccessibleNames::fromCaption(cmdNext->text()));
     cmdPrev->setVisible(!SelectPage);
     CurrentPage = page;
 }

@@ -4,7 +4,7 @@
 #include "core/robot/VariableChoice.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
-#include "gui/wizards/AccessibleNames.h"
+#include "gui/app/AccessibleNames.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,7 +54,7 @@ frmAddVariable::frmAddVariable(const modLocale& locale, Prompter& prompter,
     // Opening: the captions in the current language, the class list with class 0 and its
     // first kind, the name boxes in their place, page 0.
     LocalizeForm(m_locale, this);
-    nameControlsForAccessibility(this);
+    AccessibleNames::nameControls(this);
     ShowPage(0);
     FillClassList();
     ArrangeNameBoxes();
@@ -250,7 +250,7 @@ void frmAddVariable::ShowPage(int page) {
         cmdNext->setEnabled(true);
         cmdPrev->setEnabled(true);
     }
-    cmdNext->setAccessibleName(accessibleText(cmdNext->text()));
+    cmdNext->setAccessibleName(AccessibleNames::fromCaption(cmdNext->text()));
     cmdPrev->setVisible(!SelectPage);
 }
 
