@@ -160,7 +160,7 @@ std::vector<SetObjectFields::Value> ControllerPage::changes(const clsPellorContr
     if (!rate)
         return {};
     std::vector<SetObjectFields::Value> all = values();
-    if (PageControls::sameValues(all, m_printed))
+    if (!m_printed || PageControls::sameValues(all, *m_printed))
         return {};
     const bool differs =
         cmbProvider->currentText() != c.m_strProvider || txtCtrl[1]->text() != c.m_strMachine ||

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -41,6 +42,8 @@ public:
     ControlStates dependentStates() const;
     // Every field as the page would store it.
     std::vector<SetObjectFields::Value> values() const;
+    // Until the next print the page holds nothing of a document: a write-back stores nothing.
+    void forgetPrinted() { m_printed.reset(); }
 
     QLabel* lblCtrl0;
     QCheckBox* chkCtrl[7];
@@ -64,7 +67,7 @@ private:
     PageEnabling::Variant m_variant;
     // values() right after printing: a page nobody changed since is not written back, even
     // where it cannot show what the object holds.
-    std::vector<SetObjectFields::Value> m_printed;
+    std::optional<std::vector<SetObjectFields::Value>> m_printed;
     // The stored values Escape brings back: machine, name, option, sampling rate.
     QString m_stored[5];
 };

@@ -148,7 +148,7 @@ void ItemPage::print(const clsPellorItem& item) {
 
 std::vector<SetObjectFields::Value> ItemPage::changes(const clsPellorItem& item) const {
     std::vector<SetObjectFields::Value> all = values();
-    if (PageControls::sameValues(all, m_printed))
+    if (!m_printed || PageControls::sameValues(all, *m_printed))
         return {};
     const bool differs =
         chkItem[0]->isChecked() != item.m_bEnabled ||

@@ -122,7 +122,10 @@ void PropertyPages::wirePages() {
         m_frontTab = m_tabs->currentIndex();
     });
     connect(&m_document, &ConfigDocument::fieldsChanged, this, &PropertyPages::fieldsChanged);
-    connect(&m_document, &ConfigDocument::documentReset, this, &PropertyPages::ClearTabs);
+    connect(&m_document, &ConfigDocument::documentReset, this, [this] {
+        ClearTabs();
+        m_workspace->forgetPrinted();
+    });
 }
 
 void PropertyPages::fillLists() {
@@ -313,6 +316,8 @@ void PropertyPages::ClearTabs() {
     m_item->cmbItem->setCurrentIndex(m_item->cmbItem->count() > 0 ? 0 : -1);
     m_objectOptions->ClearItemObjectOption();
     // Nothing is shown any more: a write-back has nothing to store.
+    m_controller->forgetPrinted();
+    m_item->forgetPrinted();
     m_shownController.clear();
     m_shownItemName.clear();
     m_shownItemIsGroupMember = false;

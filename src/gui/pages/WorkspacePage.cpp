@@ -135,7 +135,7 @@ std::vector<SetObjectFields::Value> WorkspacePage::values() const {
 
 std::vector<SetObjectFields::Value> WorkspacePage::changes(const clsPellorWorkspace& w) const {
     std::vector<SetObjectFields::Value> v = values();
-    if (PageControls::sameValues(v, m_printed))
+    if (!m_printed || PageControls::sameValues(v, *m_printed))
         return {};
     const SetObjectFields::Value friendly = v.back();
     v.pop_back();

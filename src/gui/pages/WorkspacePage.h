@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -33,6 +34,8 @@ public:
     std::vector<SetObjectFields::Value> changes(const clsPellorWorkspace& workspace) const;
     // Every field as the page would store it.
     std::vector<SetObjectFields::Value> values() const;
+    // Until the next print the page holds nothing of a document: a write-back stores nothing.
+    void forgetPrinted() { m_printed.reset(); }
     // The dependent-control rules of the retry and history boxes.
     void applyRetryRule(const clsPellorWorkspace* workspace);
     void applyHistoryRule();
@@ -55,7 +58,7 @@ private:
     qint32 m_storedRetryCount = 0;
     // values() right after printing: a page nobody changed since is not written back, even
     // where it cannot show what the workspace holds.
-    std::vector<SetObjectFields::Value> m_printed;
+    std::optional<std::vector<SetObjectFields::Value>> m_printed;
 };
 
 } // namespace pellor
