@@ -3469,5 +3469,15 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Name of an edit in the undo history: fields of a node changed on the property pages or in a dialog; %1% is the node's name.</extracomment>
         <translation>Edit %1%</translation>
     </message>
+    <message id="20022">
+        <source>Configuration tree</source>
+        <extracomment>Name of the tree of controllers, groups and items, as screen readers say it.</extracomment>
+        <translation>Configuration tree</translation>
+    </message>
+    <message id="20023">
+        <source>Property pages</source>
+        <extracomment>Name of the tabbed pages beside the tree, as screen readers say it.</extracomment>
+        <translation>Property pages</translation>
+    </message>
 </context>
 </TS>

@@ -45,6 +45,13 @@ void nameControls(QWidget* window) {
         if (w->focusPolicy() == Qt::NoFocus || !w->accessibleName().isEmpty())
             continue;
         QString name = labelled.value(w);
+        // Controls side by side behind one label (a check box and its text box) share it.
+        if (name.isEmpty() && w->parentWidget() &&
+            w->parentWidget()->objectName() == QLatin1String("row")) {
+            for (QObject* sibling : w->parentWidget()->children())
+                if (auto* s = qobject_cast<QWidget*>(sibling); s && labelled.contains(s))
+                    name = labelled.value(s);
+        }
         if (name.isEmpty() && !w->toolTip().isEmpty())
             name = fromCaption(w->toolTip());
         if (name.isEmpty())

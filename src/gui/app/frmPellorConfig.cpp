@@ -155,7 +155,7 @@ frmPellorConfig::~frmPellorConfig() {
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 112-114, 116, 119-122, 158-161, 2051-2056, 2058, 2059,
+// text ids: 100, 112-114, 116, 119-122, 158-161, 2051-2056, 2058, 2059, 20022, 20023,
 // 20000, 20001, 101
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
@@ -358,6 +358,8 @@ void frmPellorConfig::storePlacement() {
 bool frmPellorConfig::LoadMain() {
     // Phase 1.
     LocalizeForm(m_ctx.locale, this);
+    m_ui.tvList->setAccessibleName(text(20022));
+    m_ui.tabProperty->setAccessibleName(text(20023));
     AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)

@@ -45,6 +45,7 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     lblCtrl0->setFrameShape(QFrame::StyledPanel);
     lblCtrl0->setFrameShadow(QFrame::Sunken);
     lblCtrl0->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblCtrl0->setFocusPolicy(Qt::NoFocus); // shown only
     page->addWidget(rowOf(this, {lblCtrl0, check(0, "Enabled#3039")}, lblCtrl0));
 
     auto* connection = new QGroupBox(QStringLiteral("QuarnController#3040"), this);

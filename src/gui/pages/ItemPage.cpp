@@ -37,6 +37,7 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
     lblItem0->setFrameShape(QFrame::StyledPanel);
     lblItem0->setFrameShadow(QFrame::Sunken);
     lblItem0->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblItem0->setFocusPolicy(Qt::NoFocus); // shown only
     page->addWidget(rowOf(this, {lblItem0, check(0, "Enabled#3023", this), check(5, "Deactivate#3065", this)},
                           lblItem0));
 

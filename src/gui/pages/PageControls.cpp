@@ -53,6 +53,7 @@ void addRow(QFormLayout* form, QWidget* buddy, const char* caption, QWidget* fie
 
 QWidget* rowOf(QWidget* parent, std::initializer_list<QWidget*> controls, QWidget* stretch) {
     auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("row")); // its label names every control in it
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget* c : controls) {

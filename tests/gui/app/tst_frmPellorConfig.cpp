@@ -18,6 +18,7 @@
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/app/MainWindowUi.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
 #include "gui/pages/PropertyPages.h"
@@ -30,12 +31,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 
 using namespace pellor;
@@ -398,6 +401,85 @@ private slots:
         QCOMPARE(e.window->document().nodes().selectedNode()->key(),
                  QStringLiteral("Engine\\RC1"));
         QCOMPARE(e.panel(2), QStringLiteral("RC1"));
+    }
+
+    void aBadSamplingRateBlocksMenusAndToolBar() {
+        Editor e(QString(), false);
+        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("s.plr"))));
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QTreeView* view = e.window->ui().tvList;
+        const QModelIndex root = view->model()->index(0, 0);
+        view->setCurrentIndex(view->model()->index(0, 0, root)); // RC1
+        e.window->pages().controllerPage()->txtCtrl[4]->setText(QStringLiteral("12abc"));
+        const MainWindowUi& ui = e.window->ui();
+        const auto stillThere = [&] {
+            return e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1")) != nullptr;
+        };
+        e.prompter.answerMessage(1);
+        QVERIFY(!e.window->mnuMain_Click(1));
+        e.prompter.answerMessage(1);
+        ui.tbarMainButton[5]->trigger(); // Delete
+        QVERIFY(stillThere());
+        e.prompter.answerMessage(1);
+        ui.mnuEditItem[10]->trigger(); // Delete, by its shortcut as much as by the menu
+        QVERIFY(stillThere());
+        int warnings = 0;
+        for (const auto& a : e.prompter.asked())
+            warnings += a.text == e.text(102);
+        QCOMPARE(warnings, 3);
+        QCOMPARE(e.window->pages().controllerPage()->txtCtrl[4]->text(), QStringLiteral("12abc"));
+
+        e.window->pages().controllerPage()->txtCtrl[4]->setText(QStringLiteral("40"));
+        ui.tbarMainButton[5]->trigger();
+        QVERIFY(!stillThere());
+    }
+
+    void menusAndToolBarFollowTheSelection() {
+        Editor e(QString(), false);
+        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("m.plr"))));
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        const MainWindowUi& ui = e.window->ui();
+        QTreeView* view = e.window->ui().tvList;
+        const QModelIndex root = view->model()->index(0, 0);
+        view->setCurrentIndex(root);
+        QVERIFY(e.window->mnuMain_Click(1));
+        QVERIFY(!ui.mnuEditItem[9]->isEnabled()); // Rename
+        QVERIFY(!ui.mnuEditItem[10]->isEnabled()); // Delete
+        QVERIFY(ui.mnuEditItem[15]->isEnabled()); // Sort
+        QVERIFY(ui.mnuEditItem[17]->isEnabled()); // Copy DDE String, in Pellor
+        QVERIFY(!ui.tbarMainButton[5]->isEnabled());
+        QVERIFY(!ui.tbarMainButton[9]->isEnabled()); // no service installed
+
+        view->setCurrentIndex(view->model()->index(0, 0, view->model()->index(0, 0, root))); // I1
+        QVERIFY(e.window->mnuMain_Click(1));
+        QVERIFY(ui.mnuEditItem[9]->isEnabled());
+        QVERIFY(ui.mnuEditItem[5]->isEnabled()); // Add Alias Item
+        QVERIFY(!ui.mnuEditItem[15]->isEnabled());
+        QVERIFY(ui.tbarMainButton[5]->isEnabled());
+        QVERIFY(e.window->mnuMain_Click(0));
+        QVERIFY(ui.mnuFileItem[9]->isEnabled());   // Import from CSV
+        QVERIFY(!ui.mnuFileItem[10]->isEnabled()); // Export to CSV needs a controller
+    }
+
+    void everyReachableControlHasAnAccessibleName() {
+        Editor e;
+        QVERIFY(e.window->LoadMain());
+        QStringList unnamed;
+        for (QWidget* w : e.window->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || !w->accessibleName().isEmpty() ||
+                qobject_cast<QMenu*>(w) || w->inherits("QScrollBar") || w->inherits("QTabBar") ||
+                w->inherits("QScrollArea") || w->inherits("QComboBoxListView"))
+                continue;
+            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox"))
+                continue; // a combo box's own edit field is named by the combo box
+            unnamed << w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QCOMPARE(e.window->ui().tbarMain->widgetForAction(e.window->ui().tbarMainButton[2])
+                     ->accessibleName(),
+                 e.text(3000));
     }
 
     void clearTabsEmptiesTheControllerAndItemPages() {
