@@ -147,8 +147,10 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     tabProperty = new QTabWidget(splitter);
     tabProperty->setObjectName(QStringLiteral("tabProperty"));
 
-    splitter->setStretchFactor(0, 2);
+    // The pages take most of the width: at the window's default size they need it.
+    splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({170, 470});
     window->setCentralWidget(splitter);
 }
 

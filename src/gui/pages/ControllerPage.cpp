@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +30,7 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     : QWidget(parent), m_variant(variant) {
     setObjectName(QStringLiteral("picFrame_1"));
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
     const auto check = [this](int i, const char* caption) {
         chkCtrl[i] = checkBox(QStringLiteral("chkCtrl_%1").arg(i), caption, this);
         return chkCtrl[i];
@@ -48,35 +49,41 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     lblCtrl0->setFocusPolicy(Qt::NoFocus); // shown only
     page->addWidget(rowOf(this, {lblCtrl0, check(0, "Enabled#3039")}, lblCtrl0));
 
+    // Laid out in two columns so that the page fits the window's default size.
     auto* connection = new QGroupBox(QStringLiteral("QuarnController#3040"), this);
     connection->setObjectName(QStringLiteral("fraQuarnController"));
-    auto* form = new QFormLayout(connection);
-    addRow(form, text(2, connection), "Controller Name : #3042");
+    auto* grid = new QGridLayout(connection);
+    addCell(grid, 0, 0, text(2, connection), "Controller Name : #3042");
     cmbProvider = dropDown(QStringLiteral("cmbProvider"), connection, true);
     cmbProvider->setInsertPolicy(QComboBox::NoInsert);
-    addRow(form, cmbProvider, "Provider Name  : #3044");
-    addRow(form, text(1, connection), "Machine : #3043");
-    addRow(form, text(3, connection), "Option : #3041");
+    addCell(grid, 0, 2, cmbProvider, "Provider Name  : #3044");
+    addCell(grid, 1, 0, text(1, connection), "Machine : #3043");
+    addCell(grid, 1, 2, text(3, connection), "Option : #3041");
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
     page->addWidget(connection);
 
-    auto* behaviour = new QFormLayout;
+    auto* behaviour = new QGridLayout;
     check(6, nullptr);
     text(5, this);
-    addRow(behaviour, chkCtrl[6], "Description : #3049", rowOf(this, {chkCtrl[6], txtCtrl[5]}, txtCtrl[5]));
+    addCell(behaviour, 0, 0, chkCtrl[6], "Description : #3049",
+            rowOf(this, {chkCtrl[6], txtCtrl[5]}, txtCtrl[5]), 3);
     text(4, this);
-    txtCtrl[4]->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
-    addRow(behaviour, txtCtrl[4], "Sampling Rate : #3051",
-           rowOf(this, {txtCtrl[4], check(3, "Distribute equally#3038")}));
+    txtCtrl[4]->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
+    addCell(behaviour, 1, 0, txtCtrl[4], "Sampling Rate : #3051",
+            rowOf(this, {txtCtrl[4], check(3, "Distribute equally#3038")}), 3);
     cmbCtrlPriority = dropDown(QStringLiteral("cmbCtrlPriority"), this);
-    addRow(behaviour, cmbCtrlPriority, "Thread Priority : #3050", rowOf(this, {cmbCtrlPriority}));
+    addCell(behaviour, 2, 0, cmbCtrlPriority, "Thread Priority : #3050");
     cmbTimeStamp = dropDown(QStringLiteral("cmbTimeStamp"), this);
-    addRow(behaviour, cmbTimeStamp, "Time Stamp : #3045", rowOf(this, {cmbTimeStamp}));
-    addRow(behaviour, check(1, nullptr), "Startup : #3047");
-    addRow(behaviour, check(2, nullptr), "Auto History : #3048");
-    addRow(behaviour, check(4, nullptr), "Write to Cache : #3046");
+    addCell(behaviour, 2, 2, cmbTimeStamp, "Time Stamp : #3045");
+    addCell(behaviour, 3, 0, check(1, nullptr), "Startup : #3047");
+    addCell(behaviour, 3, 2, check(2, nullptr), "Auto History : #3048");
+    addCell(behaviour, 4, 0, check(4, nullptr), "Write to Cache : #3046");
     check(5, nullptr);
     cmdScriptEdit = button(QStringLiteral("cmdScriptEdit"), "Edit...#3081", this);
-    addRow(behaviour, chkCtrl[5], "Script : #3080", rowOf(this, {chkCtrl[5], cmdScriptEdit}));
+    addCell(behaviour, 4, 2, chkCtrl[5], "Script : #3080", rowOf(this, {chkCtrl[5], cmdScriptEdit}));
+    behaviour->setColumnStretch(1, 1);
+    behaviour->setColumnStretch(3, 1);
     page->addLayout(behaviour);
 
     cmdCtrlDetails = button(QStringLiteral("cmdCtrlDetails"), "&Details...#3037", this);

@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +22,7 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
     : QWidget(parent), m_variant(variant) {
     setObjectName(QStringLiteral("picFrame_2"));
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
     const auto check = [this](int i, const char* caption, QWidget* parent) {
         chkItem[i] = checkBox(QStringLiteral("chkItem_%1").arg(i), caption, parent);
         return chkItem[i];
@@ -41,49 +42,56 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
     page->addWidget(rowOf(this, {lblItem0, check(0, "Enabled#3023", this), check(5, "Deactivate#3065", this)},
                           lblItem0));
 
+    // Laid out in two columns so that the page fits the window's default size.
     fraVariable = new QGroupBox(this);
     fraVariable->setObjectName(QStringLiteral("fraVariable"));
-    auto* variableForm = new QFormLayout(fraVariable);
+    auto* variable = new QGridLayout(fraVariable);
     check(1, "QuarnVariable#3020", fraVariable);
     chkItem[1]->setToolTip(QStringLiteral("ON - Using a QUARN variable | OFF - Using a cache only#3021"));
-    variableForm->addRow(chkItem[1]);
+    variable->addWidget(chkItem[1], 0, 0, 1, 4);
     txtVariableName = new ReferenceDropBox(fraVariable);
     txtVariableName->setObjectName(QStringLiteral("txtItem_1"));
     txtItem[1] = txtVariableName;
-    addRow(variableForm, txtItem[1], "Variable Name : #3026");
-    addRow(variableForm, text(6, fraVariable), "Option : #3027");
+    addCell(variable, 1, 0, txtItem[1], "Variable Name : #3026");
+    addCell(variable, 1, 2, text(6, fraVariable), "Option : #3027");
     cmbItem = dropDown(QStringLiteral("cmbItem"), fraVariable);
-    addRow(variableForm, cmbItem, "Class : #3025", rowOf(fraVariable, {cmbItem}));
+    addCell(variable, 2, 0, cmbItem, "Class : #3025");
     text(2, fraVariable);
     cmdReferObjOpt = button(QStringLiteral("cmdReferObjOpt"), "...", fraVariable);
     cmdReferObjOpt->setToolTip(QStringLiteral("Object Option :#12500"));
-    addRow(variableForm, txtItem[2], "Object Name : #3024",
-           rowOf(fraVariable, {txtItem[2], cmdReferObjOpt}, txtItem[2]));
+    addCell(variable, 2, 2, txtItem[2], "Object Name : #3024",
+            rowOf(fraVariable, {txtItem[2], cmdReferObjOpt}, txtItem[2]));
+    variable->setColumnStretch(1, 1);
+    variable->setColumnStretch(3, 1);
     page->addWidget(fraVariable);
 
-    auto* form = new QFormLayout;
+    auto* grid = new QGridLayout;
     check(6, nullptr, this);
     text(4, this);
-    addRow(form, chkItem[6], "Description : #3035", rowOf(this, {chkItem[6], txtItem[4]}, txtItem[4]));
-    cmbAttr = dropDown(QStringLiteral("cmbAttr"), this);
-    addRow(form, cmbAttr, "Attribute : #3030", rowOf(this, {cmbAttr}));
+    addCell(grid, 0, 0, chkItem[6], "Description : #3035",
+            rowOf(this, {chkItem[6], txtItem[4]}, txtItem[4]), 3);
     txtLinkItem = new ReferenceDropBox(this);
     txtLinkItem->setObjectName(QStringLiteral("txtItem_3"));
     txtLinkItem->setToolTip(QStringLiteral("[<Controller Name>\\]<Item Name> [, ...]#3028"));
     txtItem[3] = txtLinkItem;
     cmdReferLink = button(QStringLiteral("cmdReferLink"), "...", this);
     cmdReferLink->setToolTip(QStringLiteral("Link String :#12000"));
-    addRow(form, txtItem[3], "Link Item : #3036", rowOf(this, {txtItem[3], cmdReferLink}, txtItem[3]));
+    addCell(grid, 1, 0, txtItem[3], "Link Item : #3036",
+            rowOf(this, {txtItem[3], cmdReferLink}, txtItem[3]), 3);
+    cmbAttr = dropDown(QStringLiteral("cmbAttr"), this);
+    addCell(grid, 2, 0, cmbAttr, "Attribute : #3030");
+    cmbForce = dropDown(QStringLiteral("cmbForce"), this);
+    addCell(grid, 2, 2, cmbForce, "Force to change  : #3032");
     check(2, nullptr, this);
     text(5, this);
     cmbInitType = dropDown(QStringLiteral("cmbInitType"), this);
-    addRow(form, chkItem[2], "Initialize : #3031",
-           rowOf(this, {chkItem[2], txtItem[5], cmbInitType}, txtItem[5]));
-    cmbForce = dropDown(QStringLiteral("cmbForce"), this);
-    addRow(form, cmbForce, "Force to change  : #3032", rowOf(this, {cmbForce}));
-    addRow(form, check(3, nullptr, this), "Auto History : #3034");
-    addRow(form, check(4, nullptr, this), "OnChange event : #3029");
-    page->addLayout(form);
+    addCell(grid, 3, 0, chkItem[2], "Initialize : #3031",
+            rowOf(this, {chkItem[2], txtItem[5], cmbInitType}, txtItem[5]), 3);
+    addCell(grid, 4, 0, check(3, nullptr, this), "Auto History : #3034");
+    addCell(grid, 4, 2, check(4, nullptr, this), "OnChange event : #3029");
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    page->addLayout(grid);
 
     cmdDetails = button(QStringLiteral("cmdDetails"), "&Details...#3022", this);
     auto* buttons = new QHBoxLayout;
@@ -92,6 +100,9 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
     page->addLayout(buttons);
     page->addStretch(1);
 
+    // The "..." buttons are as narrow as their caption.
+    for (QPushButton* b : {cmdReferObjOpt, cmdReferLink})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) * 3);
     for (int i : {1, 2, 6})
         connect(chkItem[i], &QCheckBox::toggled, this, &ItemPage::dependentsChanged);
     connect(cmbItem, &QComboBox::currentIndexChanged, this, &ItemPage::dependentsChanged);

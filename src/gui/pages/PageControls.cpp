@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ QComboBox* dropDown(const QString& name, QWidget* parent, bool editable) {
     box->setObjectName(name);
     box->setEditable(editable);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(12);
+    box->setMinimumContentsLength(6);
     return box;
 }
 
@@ -47,8 +48,32 @@ QLabel* labelFor(QWidget* control, const char* caption) {
     return label;
 }
 
+void addCell(QGridLayout* grid, int row, int column, QWidget* buddy, const char* caption,
+             QWidget* field, int span) {
+    QLabel* label = labelFor(buddy, caption);
+    label->setProperty("labelColumn", column);
+    grid->addWidget(label, row, column);
+    grid->addWidget(field ? field : buddy, row, column + 1, 1, span);
+}
+
+void alignLabels(QWidget* page) {
+    int widest = 0;
+    QList<QLabel*> first;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->buddy() || label->property("labelColumn").toInt() != 0)
+            continue;
+        label->setMinimumWidth(0);
+        widest = std::max(widest, label->sizeHint().width());
+        first.append(label);
+    }
+    for (QLabel* label : first)
+        label->setMinimumWidth(widest);
+}
+
 void addRow(QFormLayout* form, QWidget* buddy, const char* caption, QWidget* field) {
-    form->addRow(labelFor(buddy, caption), field ? field : buddy);
+    QLabel* label = labelFor(buddy, caption);
+    label->setProperty("labelColumn", 0);
+    form->addRow(label, field ? field : buddy);
 }
 
 QWidget* rowOf(QWidget* parent, std::initializer_list<QWidget*> controls, QWidget* stretch) {

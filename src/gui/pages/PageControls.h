@@ -27,6 +27,12 @@ QPushButton* button(const QString& name, const char* caption, QWidget* parent);
 QLabel* labelFor(QWidget* control, const char* caption);
 // A row of a form: the label and the field (a control, or a row of controls).
 void addRow(QFormLayout* form, QWidget* buddy, const char* caption, QWidget* field = nullptr);
+// A label and its field in a grid at (row, column); the field spans span columns.
+void addCell(QGridLayout* grid, int row, int column, QWidget* buddy, const char* caption,
+             QWidget* field = nullptr, int span = 1);
+// Gives the labels of the page's first label column one width, so that fields line up
+// across its frames. Call it once the captions are in their language.
+void alignLabels(QWidget* page);
 // Several controls side by side as one field of a form; stretch goes to the one given.
 QWidget* rowOf(QWidget* parent, std::initializer_list<QWidget*> controls, QWidget* stretch = nullptr);
 

@@ -133,6 +133,9 @@ void PropertyPages::fillLists() {
     m_workspace->fillLists(text);
     m_controller->fillLists(text);
     m_item->fillLists(text);
+    for (QWidget* page : {static_cast<QWidget*>(m_workspace), static_cast<QWidget*>(m_controller),
+                          static_cast<QWidget*>(m_item)})
+        PageControls::alignLabels(page);
 }
 
 void PropertyPages::applyStates(const ControlStates& states) {

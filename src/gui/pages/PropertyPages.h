@@ -60,7 +60,7 @@ public:
     // The link pop-up while link mode is on, else nullptr.
     frmLinkSetting* linkPopup() const;
 
-    // The lists of the pages in the current language.
+    // The lists of the pages in the current language, and the labels lined up for it.
     void fillLists();
 
     // ---- Showing nodes ----

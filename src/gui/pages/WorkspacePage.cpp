@@ -22,6 +22,7 @@ using namespace PageControls;
 WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picFrame_0"));
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
 
     auto* engine = new QGroupBox(QStringLiteral("QuarnEngine#3059"), this);
     engine->setObjectName(QStringLiteral("fraQuarnEngine"));
