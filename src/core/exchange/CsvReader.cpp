@@ -41,18 +41,28 @@ bool CsvReader::fill() {
     } else {
         m_buffer.append(m_decoder.decode(bytes));
     }
+    m_end = m_buffer.size();
     if (m_decoder.hasError()) {
-        fail(m_line, QStringLiteral("bytes that are not text in the code page %1")
-                         .arg(QString::fromLatin1(m_decoder.name())));
+        // The text is read up to the first character that replaced bad bytes; reaching it
+        // fails on the line it stands on.
+        const qsizetype bad = m_buffer.indexOf(QChar(QChar::ReplacementCharacter), before);
+        m_end = bad < 0 ? before : bad;
+        m_badBytes = true;
         m_deviceDone = true;
-        return false;
     }
-    return m_buffer.size() > before || !m_deviceDone;
+    return m_end > before || !m_deviceDone;
 }
 
 int CsvReader::peek() {
-    while (m_pos >= m_buffer.size()) {
-        if (m_failed || !fill())
+    while (m_pos >= m_end) {
+        if (m_failed)
+            return -1;
+        if (m_badBytes) {
+            fail(m_line, QStringLiteral("bytes that are not text in the code page %1")
+                             .arg(QString::fromLatin1(m_decoder.name())));
+            return -1;
+        }
+        if (!fill() && !m_badBytes)
             return -1;
     }
     return m_buffer[m_pos].unicode();
@@ -112,7 +122,7 @@ CsvReader::Result CsvReader::readRecord(CsvRecord& record) {
             for (;;) {
                 // Copy the run up to the next quote, line break or NUL in one step.
                 const qsizetype start = m_pos;
-                while (m_pos < m_buffer.size()) {
+                while (m_pos < m_end) {
                     const char16_t ch = m_buffer[m_pos].unicode();
                     if (ch == u'"' || ch == u'\r' || ch == u'\n' || ch == 0)
                         break;
@@ -154,14 +164,14 @@ CsvReader::Result CsvReader::readRecord(CsvRecord& record) {
         } else {
             for (;;) {
                 const qsizetype start = m_pos;
-                while (m_pos < m_buffer.size()) {
+                while (m_pos < m_end) {
                     const char16_t ch = m_buffer[m_pos].unicode();
                     if (ch == u',' || ch == u'\r' || ch == u'\n' || ch == 0)
                         break;
                     ++m_pos;
                 }
                 record.appendToField(QStringView(m_buffer).mid(start, m_pos - start));
-                if (m_pos < m_buffer.size() || peek() < 0)
+                if (m_pos < m_end || peek() < 0)
                     break; // at a separator, or at the end of the file
             }
             c = peek();

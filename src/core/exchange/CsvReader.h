@@ -51,6 +51,8 @@ private:
     QStringDecoder m_decoder;
     QString m_buffer;
     qsizetype m_pos = 0;
+    qsizetype m_end = 0;       // the text before this position of the buffer may be read
+    bool m_badBytes = false;   // the text stops at m_end because of bytes of no character
     bool m_deviceDone = false;
     bool m_failed = false;
     qint64 m_line = 1;

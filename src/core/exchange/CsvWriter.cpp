@@ -61,7 +61,7 @@ bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
         QString culprit;
         for (const QString& f : fields) {
             QStringEncoder probe = CsvCodePage::encoder(m_encodingName);
-            probe.encode(f);
+            const QByteArray ignored = probe.encode(f);
             if (probe.hasError()) {
                 culprit = f;
                 break;
