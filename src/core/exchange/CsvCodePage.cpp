@@ -21,8 +21,12 @@ QStringEncoder encoder(const QByteArray& name) {
 QString displayName(const QByteArray& name) {
     if (!isSystem(name))
         return QString::fromLatin1(name);
+#ifdef Q_OS_WIN
     const char* n = QStringConverter::nameForEncoding(QStringConverter::System);
     return n ? QString::fromLatin1(n) : QStringLiteral("System");
+#else
+    return QStringLiteral("UTF-8"); // what the locale's code page always is here
+#endif
 }
 
 } // namespace pellor::CsvCodePage

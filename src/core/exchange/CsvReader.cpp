@@ -11,7 +11,7 @@ constexpr qint64 kChunk = 64 * 1024;
 } // namespace
 
 CsvReader::CsvReader(QIODevice& device, const QByteArray& encoding)
-    : m_device(device), m_decoder(CsvCodePage::decoder(encoding)) {}
+    : m_device(device), m_encoding(encoding), m_decoder(CsvCodePage::decoder(encoding)) {}
 
 CsvReader::Result CsvReader::fail(qint64 line, const QString& what) {
     m_failed = true;
@@ -59,7 +59,7 @@ int CsvReader::peek() {
             return -1;
         if (m_badBytes) {
             fail(m_line, QStringLiteral("bytes that are not text in the code page %1")
-                             .arg(QString::fromLatin1(m_decoder.name())));
+                             .arg(CsvCodePage::displayName(m_encoding)));
             return -1;
         }
         if (!fill() && !m_badBytes)

@@ -48,6 +48,7 @@ private:
     Result fail(qint64 line, const QString& what);
 
     QIODevice& m_device;
+    QByteArray m_encoding;
     QStringDecoder m_decoder;
     QString m_buffer;
     qsizetype m_pos = 0;
