@@ -3455,5 +3455,10 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Name of an edit in the undo history; %1% is the name of the imported controller.</extracomment>
         <translation>Import %1%</translation>
     </message>
+    <message id="20021">
+        <source>Import CSV into %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the controller the CSV file was imported into.</extracomment>
+        <translation>Import CSV into %1%</translation>
+    </message>
 </context>
 </TS>
