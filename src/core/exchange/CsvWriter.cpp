@@ -28,18 +28,23 @@ CsvWriter::CsvWriter(QIODevice& device, const QByteArray& encoding)
 
 CsvWriter::~CsvWriter() = default;
 
-QString CsvWriter::QuoteCsvField(const QString& value) {
-    if (!needsQuotes(value))
-        return value;
-    QString quoted;
-    quoted.reserve(value.size() + 2);
-    quoted += u'"';
+void CsvWriter::appendQuoted(QString& out, const QString& value) {
+    if (!needsQuotes(value)) {
+        out += value;
+        return;
+    }
+    out += u'"';
     for (QChar c : value) {
         if (c == u'"')
-            quoted += u'"';
-        quoted += c;
+            out += u'"';
+        out += c;
     }
-    quoted += u'"';
+    out += u'"';
+}
+
+QString CsvWriter::QuoteCsvField(const QString& value) {
+    QString quoted;
+    appendQuoted(quoted, value);
     return quoted;
 }
 
@@ -48,7 +53,7 @@ bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i)
             m_text += u',';
-        m_text += QuoteCsvField(fields[i]);
+        appendQuoted(m_text, fields[i]);
     }
     m_text += QStringLiteral("\r\n");
     const qsizetype before = m_pending.size();

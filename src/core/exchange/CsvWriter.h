@@ -33,6 +33,8 @@ public:
     // or beginning or ending with a space, is enclosed in double quotes with each double
     // quote inside doubled; any other text is written as it is.
     static QString QuoteCsvField(const QString& value);
+    // QuoteCsvField appended to out.
+    static void appendQuoted(QString& out, const QString& value);
 
 private:
     QIODevice& m_device;

@@ -6,6 +6,8 @@
 
 #include <QHash>
 #include <array>
+#include <charconv>
+#include <system_error>
 #include <cmath>
 #include <limits>
 
@@ -127,8 +129,44 @@ bool inTable(int index) {
     return index >= 0 && index < ItemCsvColumns::Count;
 }
 
+// A number made only of digits, signs, an exponent mark and the locale's decimal separator
+// (no group separators, no spaces) is read without the locale's rules, which cost far more.
+std::optional<double> parsePlainNumber(QStringView text, QChar point) {
+    char buf[64];
+    if (text.isEmpty() || text.size() >= qsizetype(sizeof buf))
+        return std::nullopt;
+    qsizetype n = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'0' && u <= u'9') || u == u'-' || u == u'+' || u == u'e' || u == u'E')
+            buf[n++] = char(u);
+        else if (c == point)
+            buf[n++] = '.';
+        else
+            return std::nullopt;
+    }
+    const char* first = buf[0] == '+' ? buf + 1 : buf; // from_chars takes no "+"
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, buf + n, v, std::chars_format::general);
+    if (ec != std::errc() || end != buf + n || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
 std::optional<double> parseNumber(QStringView text, const QLocale& locale) {
     bool ok = false;
+    // Plain decimal digits (with a "-") mean the same in every locale: read them without
+    // the locale's rules, which cost far more.
+    const qint64 whole = text.toLongLong(&ok, 10);
+    constexpr qint64 exact = qint64(1) << 53; // every integer below it is a double
+    if (ok && whole != 0 && whole > -exact && whole < exact)
+        return double(whole);
+    if (ok && whole == 0 && !text.trimmed().startsWith(u'-'))
+        return 0.0;
+    const QString point = locale.decimalPoint();
+    if (point.size() == 1)
+        if (const auto v = parsePlainNumber(text, point.front()))
+            return v;
     const double v = locale.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
@@ -175,15 +213,20 @@ Variant ItemCsvColumns::value(const clsPellorItem& item, int index) {
 }
 
 QString ItemCsvColumns::formatReal(float value, const QLocale& locale) {
-    QString text;
-    for (int digits = 7; digits <= 9; ++digits) {
-        text = QString::number(double(value), 'g', digits);
-        bool ok = false;
-        const double back = text.toDouble(&ok);
-        const auto single = ok ? toSingle(back) : std::nullopt;
+    // The shortest digits that give the value back, checked the way import reads them (as a
+    // double, then a single); more digits where that reading would round differently.
+    char buf[64];
+    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+    for (int digits = 9; digits <= 17; ++digits) {
+        double back = 0;
+        const auto r = std::from_chars(buf, end, back);
+        const auto single = r.ec == std::errc() ? toSingle(back) : std::nullopt;
         if (single && *single == value)
             break;
+        end = std::to_chars(buf, buf + sizeof buf, double(value), std::chars_format::general, digits)
+                  .ptr;
     }
+    QString text = QString::fromLatin1(buf, end - buf);
     text.replace(u'e', u'E');
     const QString point = locale.decimalPoint();
     if (point != u".")
@@ -204,6 +247,10 @@ std::optional<Variant> ItemCsvColumns::parse(int index, QStringView text, const 
     case Kind::Text:
         return Variant(text.toString());
     case Kind::Boolean: {
+        if (text == u"True") // what exports write
+            return Variant(true);
+        if (text == u"False")
+            return Variant(false);
         const QStringView t = text.trimmed();
         if (t.compare(u"True", Qt::CaseInsensitive) == 0)
             return Variant(true);

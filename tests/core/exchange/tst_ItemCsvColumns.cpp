@@ -179,6 +179,8 @@ void TestItemCsvColumns::realsRoundTrip_data() {
         QTest::newRow(l + " smallest normal") << loc << std::numeric_limits<float>::min();
         QTest::newRow(l + " denormal") << loc << std::numeric_limits<float>::denorm_min();
         QTest::newRow(l + " 1e-5") << loc << 1e-5f;
+        QTest::newRow(l + " 16777216") << loc << 16777216.0f;
+        QTest::newRow(l + " negative zero") << loc << -0.0f;
     }
 }
 
@@ -192,6 +194,7 @@ void TestItemCsvColumns::realsRoundTrip() {
     const auto back = ItemCsvColumns::parse(ItemCsvColumns::indexOf(u"Filter Min Value"), text, loc);
     QVERIFY2(back.has_value(), qPrintable(text));
     QCOMPARE(*back->get<float>(), value);
+    QCOMPARE(std::signbit(*back->get<float>()), std::signbit(value));
 }
 
 void TestItemCsvColumns::columnsForNames_data() {

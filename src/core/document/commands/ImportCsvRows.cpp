@@ -12,7 +12,10 @@
 namespace pellor {
 
 namespace {
-// Replaying more steps than this tells the tree's view once instead of node by node.
+// Replaying more steps than this tells the tree's view once (a reset) instead of node by
+// node: a view takes rows out of an expanded parent one at a time in time that grows with
+// the rows left, so undoing 100,000 new items row by row took minutes, the reset under a
+// second. The window shows the stored expansion again after a reset.
 constexpr size_t kBulkSteps = 256;
 
 std::string_view memberName(const MemberInfo& m) {
