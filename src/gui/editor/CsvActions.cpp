@@ -29,8 +29,8 @@ private:
     MousePointerStack m_pointers;
 };
 
-// text ids: 20021
-constexpr int kImportEditName = 20021;
+// text ids: 20040
+constexpr int kImportEditName = 20040;
 
 } // namespace
 
