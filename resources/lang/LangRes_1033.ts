@@ -2934,6 +2934,11 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <source>Select export items.</source>
         <translation>Select export items.</translation>
     </message>
+    <message id="20040">
+        <source>Import CSV into %1%</source>
+        <extracomment>Name of an edit in the undo history; %1% is the controller the CSV file was imported into.</extracomment>
+        <translation>Import CSV into %1%</translation>
+    </message>
     <message id="9000">
         <source>Item Details [xxx - yyy]</source>
         <translation>Item Details [xxx - yyy]</translation>

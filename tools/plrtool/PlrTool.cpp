@@ -1,9 +1,17 @@
 #include "PlrTool.h"
 
 #include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
+#include "core/exchange/CsvExport.h"
+#include "core/exchange/CsvImport.h"
+#include "core/model/ItemCsvColumns.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/document/DocumentFile.h"
+
+#include <QDir>
+#include <QLocale>
 
 namespace pellor {
 
@@ -17,6 +25,10 @@ const char kToolHelp[] =
     "Commands:\n"
     "  stats FILE      print the numbers of controllers, groups and items\n"
     "  resave IN OUT   read IN as the editor opens it and write OUT as the editor saves\n"
+    "  csv-export DOC CONTROLLER OUT [--columns NAMES]\n"
+    "                  write the items of a controller to a CSV file\n"
+    "  csv-import DOC CONTROLLER CSV OUT [--columns NAMES] [--on-duplicate update|skip]\n"
+    "                  import the items of a CSV file into a controller, write the document\n"
     "\n"
     "Run 'plrtool COMMAND --help' for the details of a command.\n"
     "Exit codes: 0 success, 2 failure (the reason is printed on stderr).\n";
@@ -34,6 +46,45 @@ const char kResaveHelp[] =
     "Reads the configuration document IN as the editor opens one (UTF-8 or Shift_JIS)\n"
     "and writes OUT exactly as the editor saves one (UTF-8). OUT is replaced only by a\n"
     "complete new file: on failure (exit code 2, reason on stderr) it is left untouched.\n";
+
+const char kCsvExportHelp[] =
+    "Usage: plrtool csv-export DOC CONTROLLER OUT [--columns NAMES]\n"
+    "\n"
+    "Writes the items of the controller named CONTROLLER (letter case aside) in the\n"
+    "configuration document DOC to the CSV file OUT, as the editor exports them: a header\n"
+    "of column names, then one row per item in tree order, the members of a group where\n"
+    "the group stands. Fields are separated by commas, lines end with CR LF, the text is in\n"
+    "the locale's code page and reals in the locale's number format.\n"
+    "\n"
+    "  --columns NAMES  comma-separated column names, spelt as in the column table\n"
+    "                   (for instance \"Variable Name,Description\"); \"Item Name\" and\n"
+    "                   \"IsGroupMember\" are always written, first, and the columns keep\n"
+    "                   the order of the table. Without it all 53 columns are written.\n"
+    "\n"
+    "Exit code 0 on success; 2 on failure, with one line on stderr naming the file and what\n"
+    "failed. OUT is replaced only by a complete new file: on failure it is left untouched.\n";
+
+const char kCsvImportHelp[] =
+    "Usage: plrtool csv-import DOC CONTROLLER CSV OUT [--columns NAMES]\n"
+    "                          [--on-duplicate update|skip]\n"
+    "\n"
+    "Imports the items of the CSV file CSV into the controller named CONTROLLER (letter case\n"
+    "aside) of the configuration document DOC, as the editor imports them, and writes the\n"
+    "resulting document to OUT. A row whose name is a child of the controller is a\n"
+    "duplicate; any other row becomes a new item, and a group member (\"[G1]Temp\" with\n"
+    "IsGroupMember True) gets its group created when the controller has none of that name.\n"
+    "Prints one line: added=N updated=M skipped=K\n"
+    "\n"
+    "  --columns NAMES        comma-separated column names: only these columns of the file\n"
+    "                         are applied (\"Item Name\" and \"IsGroupMember\" always are).\n"
+    "                         Without it every column of the file whose header is a column\n"
+    "                         name is applied.\n"
+    "  --on-duplicate update  a duplicate takes the row's fields\n"
+    "  --on-duplicate skip    a duplicate is left as it is (the default)\n"
+    "\n"
+    "Exit code 0 on success; 2 on failure (a missing controller, an unreadable file, a bad\n"
+    "record with its line number), with one line on stderr naming the file and what failed.\n"
+    "On failure OUT is not created or changed.\n";
 
 struct Counts {
     int controllers = 0;
@@ -90,6 +141,10 @@ int PlrTool::run(const QStringList& args) {
         return stats(rest);
     if (command == u"resave")
         return resave(rest);
+    if (command == u"csv-export")
+        return csvExport(rest);
+    if (command == u"csv-import")
+        return csvImport(rest);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 
@@ -136,6 +191,144 @@ int PlrTool::resave(const QStringList& args) {
         m_err << "plrtool: " << document.errorString() << "\n";
         return 2;
     }
+    return 0;
+}
+
+bool PlrTool::parseOptions(const QStringList& args, const QStringList& known,
+                           QStringList& positional, QMap<QString, QString>& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!a.startsWith(QStringLiteral("--"))) {
+            positional << a;
+            continue;
+        }
+        QString name = a;
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = a.indexOf(u'='); eq > 0) {
+            name = a.left(eq);
+            value = a.mid(eq + 1);
+            hasValue = true;
+        }
+        if (!known.contains(name)) {
+            usage(QStringLiteral("unknown option '%1'").arg(name));
+            return false;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                usage(QStringLiteral("option '%1' needs a value").arg(name));
+                return false;
+            }
+            value = args[++i];
+        }
+        options.insert(name, value);
+    }
+    return true;
+}
+
+std::optional<std::vector<int>> PlrTool::columnsOption(const QMap<QString, QString>& options) {
+    QStringList names;
+    if (options.contains(QStringLiteral("--columns"))) {
+        for (const QString& n : options.value(QStringLiteral("--columns")).split(u','))
+            if (!n.trimmed().isEmpty())
+                names << n.trimmed();
+    }
+    QString unknown;
+    auto columns = ItemCsvColumns::columnsFor(names, &unknown);
+    if (!columns)
+        usage(QStringLiteral("unknown column '%1' in --columns").arg(unknown));
+    return columns;
+}
+
+namespace {
+// The controller node of that tree name (letter case aside), or nullptr.
+TreeNode* controllerNamed(const NodeTree& tree, const QString& name) {
+    TreeNode* root = tree.firstNode();
+    TreeNode* node = root ? root->childByText(name) : nullptr;
+    return TreeRules::controllerOf(node) ? node : nullptr;
+}
+} // namespace
+
+int PlrTool::csvExport(const QStringList& args) {
+    if (wantsHelp(args)) {
+        m_out << kCsvExportHelp;
+        return 0;
+    }
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!parseOptions(args, {QStringLiteral("--columns")}, positional, options))
+        return 2;
+    if (positional.size() != 3)
+        return usage(QStringLiteral("csv-export takes DOC, CONTROLLER and OUT"));
+    const auto columns = columnsOption(options);
+    if (!columns)
+        return 2;
+    const auto tree = readDocument(positional[0]);
+    if (!tree)
+        return 2;
+    const TreeNode* controller = controllerNamed(*tree, positional[1]);
+    if (!controller) {
+        m_err << "plrtool: " << QDir::toNativeSeparators(positional[0])
+              << ": no controller named '" << positional[1] << "'\n";
+        return 2;
+    }
+    CsvExport exporter{QLocale()};
+    if (!exporter.WriteExportFile(*controller, *columns, positional[2])) {
+        m_err << "plrtool: " << exporter.errorString() << "\n";
+        return 2;
+    }
+    return 0;
+}
+
+int PlrTool::csvImport(const QStringList& args) {
+    if (wantsHelp(args)) {
+        m_out << kCsvImportHelp;
+        return 0;
+    }
+    QStringList positional;
+    QMap<QString, QString> options;
+    if (!parseOptions(args, {QStringLiteral("--columns"), QStringLiteral("--on-duplicate")},
+                      positional, options))
+        return 2;
+    if (positional.size() != 4)
+        return usage(QStringLiteral("csv-import takes DOC, CONTROLLER, CSV and OUT"));
+    const QString onDuplicate = options.value(QStringLiteral("--on-duplicate"), QStringLiteral("skip"));
+    if (onDuplicate != u"update" && onDuplicate != u"skip")
+        return usage(QStringLiteral("--on-duplicate takes update or skip, not '%1'").arg(onDuplicate));
+    const auto columns = columnsOption(options);
+    if (!columns)
+        return 2;
+    ProgramState state;
+    ConfigDocument document(state);
+    if (!document.open(positional[0], NodeImages::RootPellor)) {
+        m_err << "plrtool: " << document.errorString() << "\n";
+        return 2;
+    }
+    TreeNode* controller = controllerNamed(document.nodes(), positional[1]);
+    if (!controller) {
+        m_err << "plrtool: " << QDir::toNativeSeparators(positional[0])
+              << ": no controller named '" << positional[1] << "'\n";
+        return 2;
+    }
+    CsvImport importer{QLocale()};
+    if (!importer.ReadImportFile(positional[2])) {
+        m_err << "plrtool: " << importer.errorString() << "\n";
+        return 2;
+    }
+    const auto answer = onDuplicate == u"update" ? CsvImport::Answer::Update
+                                                 : CsvImport::Answer::Skip;
+    if (!importer.ApplyImportRows(document, *controller, *columns,
+                                  [answer](const QString&) { return answer; },
+                                  QStringLiteral("Import CSV"))) {
+        m_err << "plrtool: " << importer.errorString() << "\n";
+        return 2;
+    }
+    if (!document.save(positional[3])) {
+        m_err << "plrtool: " << document.errorString() << "\n";
+        return 2;
+    }
+    const auto& o = importer.outcome();
+    m_out << "added=" << o.added << " updated=" << o.updated << " skipped=" << o.skipped << "\n";
     return 0;
 }
 

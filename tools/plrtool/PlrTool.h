@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
+#include <optional>
+#include <vector>
 #include <QTextStream>
 #include <memory>
 
@@ -20,10 +23,18 @@ public:
 private:
     int stats(const QStringList& args);
     int resave(const QStringList& args);
+    int csvExport(const QStringList& args);
+    int csvImport(const QStringList& args);
     int usage(const QString& problem);
     // Reads a document as the editor opens one; on failure says why on stderr and returns null.
     std::shared_ptr<NodeTree> readDocument(const QString& path);
     static bool wantsHelp(const QStringList& args);
+    // Splits arguments into positional ones and the values of the named options; false, after
+    // saying why on stderr, for an unknown option or one without its value.
+    bool parseOptions(const QStringList& args, const QStringList& known, QStringList& positional,
+                      QMap<QString, QString>& options);
+    // The columns of --columns (all when absent); empty after saying why on stderr.
+    std::optional<std::vector<int>> columnsOption(const QMap<QString, QString>& options);
 
     QTextStream& m_out;
     QTextStream& m_err;

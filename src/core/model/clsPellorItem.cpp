@@ -1,5 +1,6 @@
 #include "core/model/clsPellorItem.h"
 
+#include "core/model/ItemCsvColumns.h"
 #include "core/model/MemberTable.h"
 
 #include <algorithm>
@@ -192,6 +193,16 @@ QString clsPellorItem::FullName() const {
         return engine + m_strCtrlName + u'\\' + group + u'\\' + item;
     }
     return engine + m_strCtrlName + u'\\' + m_strItemName;
+}
+
+Variant clsPellorItem::GetExportDataFromIndex(qint32 lIndex) const {
+    return ItemCsvColumns::value(*this, lIndex);
+}
+
+bool clsPellorItem::SetImportDataFromIndex(QStringView strPropertyName, QStringView vntData,
+                                           const QLocale& locale) {
+    return ItemCsvColumns::setValue(*this, ItemCsvColumns::indexOf(strPropertyName), vntData,
+                                    locale);
 }
 
 } // namespace pellor

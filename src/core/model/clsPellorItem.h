@@ -2,6 +2,8 @@
 
 #include "core/model/SerialObject.h"
 
+#include <QLocale>
+#include <QStringView>
 #include <memory>
 
 namespace pellor {
@@ -32,6 +34,15 @@ public:
     void GetGroupAndItemName(QString& strResGrp, QString& strResItem, qint32& lSepPos) const;
     // The tree key of the item: Engine\controller\[group\]item.
     QString FullName() const;
+
+    // The CSV columns of the item (see ItemCsvColumns): the value of column lIndex, Empty for
+    // column 18 ("Deactivate") and outside 0 to 52.
+    Variant GetExportDataFromIndex(qint32 lIndex) const;
+    // Stores a field text in the column named strPropertyName (the exact column name),
+    // converted to the column's kind with the locale's number format. An unknown name,
+    // "Deactivate" and a text that does not convert change nothing (false).
+    bool SetImportDataFromIndex(QStringView strPropertyName, QStringView vntData,
+                                const QLocale& locale);
 
     QString m_strVarName;
     qint32 m_lSystemType = 0;

@@ -115,8 +115,17 @@ private slots:
     void resaveConvertsShiftJisToUtf8();
     void failedResaveLeavesOutUntouched_data();
     void failedResaveLeavesOutUntouched();
+    void csvExportWritesTheControllersItems();
+    void csvExportColumns_data();
+    void csvExportColumns();
+    void csvImportReproducesEveryColumnValue();
+    void csvImportDuplicates_data();
+    void csvImportDuplicates();
+    void csvFailures_data();
+    void csvFailures();
 
 private:
+    QString csvRows(const QString& document, const QString& controller);
     QTemporaryDir m_dir;
     QString m_sample;
 };
@@ -144,6 +153,19 @@ void TestPlrTool::commandLine_data() {
     QTest::newRow("stats without FILE") << QStringList{"stats"} << 2 << "";
     QTest::newRow("stats with two files") << QStringList{"stats", "a", "b"} << 2 << "";
     QTest::newRow("resave without OUT") << QStringList{"resave", "a"} << 2 << "";
+    QTest::newRow("csv-export --help")
+        << QStringList{"csv-export", "--help"} << 0 << "Usage: plrtool csv-export";
+    QTest::newRow("csv-import --help")
+        << QStringList{"csv-import", "-h"} << 0 << "Usage: plrtool csv-import";
+    QTest::newRow("csv-export without OUT") << QStringList{"csv-export", "a", "RC1"} << 2 << "";
+    QTest::newRow("csv-import without OUT")
+        << QStringList{"csv-import", "a", "RC1", "b.csv"} << 2 << "";
+    QTest::newRow("csv-import, bad duplicate policy")
+        << QStringList{"csv-import", "a", "RC1", "b.csv", "c", "--on-duplicate", "ask"} << 2 << "";
+    QTest::newRow("csv-export, unknown option")
+        << QStringList{"csv-export", "a", "RC1", "b.csv", "--colums", "x"} << 2 << "";
+    QTest::newRow("csv-export, option without value")
+        << QStringList{"csv-export", "a", "RC1", "b.csv", "--columns"} << 2 << "";
 }
 
 void TestPlrTool::commandLine() {
@@ -275,6 +297,178 @@ void TestPlrTool::failedResaveLeavesOutUntouched() {
     QCOMPARE(entriesOf(dir.path()), before);
     if (failure == u"folder")
         QCOMPARE(entriesOf(out), QStringList());
+}
+
+// The rows of a controller's export, without the header.
+QString TestPlrTool::csvRows(const QString& document, const QString& controller) {
+    const QString out = m_dir.filePath(QStringLiteral("rows.csv"));
+    QFile::remove(out);
+    const Run r = plrtool({"csv-export", document, controller, out});
+    if (r.exitCode != 0)
+        return QString::fromUtf8(r.err);
+    const QString text = QString::fromUtf8(readAll(out));
+    return text.mid(text.indexOf(u'\n') + 1);
+}
+
+void TestPlrTool::csvExportWritesTheControllersItems() {
+    const QString out = m_dir.filePath(QStringLiteral("rc1.csv"));
+    const Run r = plrtool({"csv-export", m_sample, "rc1", out});
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray());
+    QCOMPARE(r.err, QByteArray());
+    const QList<QByteArray> lines = readAll(out).split('\n');
+    QCOMPARE(lines.size(), 4); // header, two items, nothing after the last CR LF
+    QVERIFY(lines[0].startsWith("Item Name,IsGroupMember,Item Enabled,"));
+    QVERIFY(lines[0].endsWith(",Item Type,Link Property\r"));
+    QCOMPARE(lines[0].count(','), 52);
+    QVERIFY(lines[1].startsWith("[G1]Temp,True,True,True,Temp,"));
+    QVERIFY(lines[1].contains(",3.141593,")); // the value as the document holds it
+    QVERIFY(lines[1].contains(",RC2\\Level,"));
+    QVERIFY(lines[2].startsWith("Pressure,False,"));
+    QCOMPARE(lines[3], QByteArray());
+}
+
+void TestPlrTool::csvExportColumns_data() {
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("two named") << "Description,Variable Name"
+                               << QByteArray("Item Name,IsGroupMember,Variable Name,Description\r\n"
+                                             "[G1]Temp,True,Temp,\r\nPressure,False,Pressure,\r\n");
+    QTest::newRow("the first two only") << "IsGroupMember"
+                                        << QByteArray("Item Name,IsGroupMember\r\n"
+                                                      "[G1]Temp,True\r\nPressure,False\r\n");
+    QTest::newRow("option=value") << "=Deactivate"
+                                  << QByteArray("Item Name,IsGroupMember,Deactivate\r\n"
+                                                "[G1]Temp,True,\r\nPressure,False,\r\n");
+}
+
+void TestPlrTool::csvExportColumns() {
+    QFETCH(QString, columns);
+    QFETCH(QByteArray, expected);
+    const QString out = m_dir.filePath(QStringLiteral("columns.csv"));
+    const QStringList args = columns.startsWith(u'=')
+                                 ? QStringList{"csv-export", m_sample, "RC1", out, "--columns" + columns}
+                                 : QStringList{"csv-export", "--columns", columns, m_sample, "RC1", out};
+    const Run r = plrtool(args);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readAll(out), expected);
+}
+
+// RC1 exported and imported into a controller without those items: the new items have
+// every column value of RC1's, which their export shows.
+void TestPlrTool::csvImportReproducesEveryColumnValue() {
+    const QString csv = m_dir.filePath(QStringLiteral("all.csv"));
+    const QString out = m_dir.filePath(QStringLiteral("imported.plr"));
+    QCOMPARE(plrtool({"csv-export", m_sample, "RC1", csv}).exitCode, 0);
+    const Run r = plrtool({"csv-import", m_sample, "RC2", csv, out});
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QByteArray("added=2 updated=0 skipped=0\n"));
+    QCOMPARE(plrtool({"stats", out}).out, QByteArray("controllers=2 groups=2 items=5\n"));
+    const QString rc1 = csvRows(m_sample, "RC1");
+    QVERIFY(!rc1.isEmpty());
+    const QString rc2 = csvRows(out, "RC2");
+    QVERIFY2(rc2.startsWith(u"Level,") && rc2.endsWith(rc1), qPrintable(rc2));
+    QCOMPARE(rc2.count(u'\n'), 3);
+}
+
+void TestPlrTool::csvImportDuplicates_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("counts");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("default: skip") << QStringList{} << QByteArray("added=1 updated=0 skipped=2\n")
+                                   << false;
+    QTest::newRow("skip") << QStringList{"--on-duplicate", "skip"}
+                          << QByteArray("added=1 updated=0 skipped=2\n") << false;
+    QTest::newRow("update") << QStringList{"--on-duplicate=update"}
+                            << QByteArray("added=1 updated=1 skipped=1\n") << true;
+    QTest::newRow("update, description not chosen")
+        << QStringList{"--on-duplicate", "update", "--columns", "Attribute"}
+        << QByteArray("added=1 updated=1 skipped=1\n") << false;
+}
+
+// Pressure is a duplicate; [G1]Temp a new row that its group already holds; New is new.
+void TestPlrTool::csvImportDuplicates() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, counts);
+    QFETCH(bool, changed);
+    const QString csv = m_dir.filePath(QStringLiteral("dup.csv"));
+    const QString out = m_dir.filePath(QStringLiteral("dup.plr"));
+    QFile::remove(out);
+    QVERIFY(writeAll(csv, "Item Name,IsGroupMember,Description\r\n"
+                          "[G1]Temp,True,\"new, \"\"quoted\"\"\r\ntext\"\r\n"
+                          "pressure,False,\"new, \"\"quoted\"\"\r\ntext\"\r\n"
+                          "New,False,x\r\n"));
+    const Run r = plrtool(QStringList{"csv-import", m_sample, "RC1", csv, out} + options);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, counts);
+    const QString rows = csvRows(out, "RC1");
+    QVERIFY2(rows.contains(QStringLiteral("\nNew,False,")), qPrintable(rows));
+    QCOMPARE(rows.contains(QStringLiteral("\"new, \"\"quoted\"\"\r\ntext\"")), changed);
+    QVERIFY(rows.contains(QStringLiteral("\nPressure,False,"))); // the node keeps its name
+}
+
+void TestPlrTool::csvFailures_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("controller");
+    QTest::addColumn<QByteArray>("csv"); // the file to import; empty: none
+    QTest::addColumn<QString>("named");  // the file the message names: doc, csv or out
+    QTest::addColumn<QString>("what");
+    QTest::newRow("export: no such controller")
+        << "csv-export" << "RC9" << QByteArray() << "doc" << "no controller named 'RC9'";
+    QTest::newRow("export: a group is no controller")
+        << "csv-export" << "G1" << QByteArray() << "doc" << "no controller named 'G1'";
+    QTest::newRow("export: OUT cannot be written")
+        << "csv-export" << "RC1" << QByteArray() << "out" << "";
+    QTest::newRow("import: no such controller")
+        << "csv-import" << "RC9" << QByteArray("Item Name\r\n") << "doc"
+        << "no controller named 'RC9'";
+    QTest::newRow("import: no CSV file") << "csv-import" << "RC1" << QByteArray() << "csv" << "";
+    QTest::newRow("import: empty CSV") << "csv-import" << "RC1" << QByteArray("") << "csv"
+                                       << "the file is empty";
+    QTest::newRow("import: 257 fields")
+        << "csv-import" << "RC1" << QByteArray("Item Name\r\n") + QByteArray(256, ',') << "csv"
+        << "line 2: more than 256 fields";
+    QTest::newRow("import: unterminated quote")
+        << "csv-import" << "RC1" << QByteArray("Item Name,Description\r\nA,\"x\r\nB,y\r\n")
+        << "csv" << "line 2: a quoted field is not closed before the end of the file";
+    QTest::newRow("import: row names a group")
+        << "csv-import" << "RC1" << QByteArray("Item Name\r\nNew\r\ng1\r\n") << "csv"
+        << "line 3: \"g1\" is the name of a group";
+    QTest::newRow("import: bytes not UTF-8")
+        << "csv-import" << "RC1" << QByteArray("Item Name\r\nA\xff\r\n") << "csv"
+        << "line 2: bytes that are not text in the code page UTF-8";
+}
+
+// Exit 2, one line on stderr naming the file and what failed; OUT is not written.
+void TestPlrTool::csvFailures() {
+    QFETCH(QString, command);
+    QFETCH(QString, controller);
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, named);
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString csvPath = dir.filePath(QStringLiteral("in.csv"));
+    QString out = dir.filePath(QStringLiteral("out.file"));
+    const QByteArray previous = "previous OUT\r\n";
+    QVERIFY(writeAll(out, previous));
+    if (!csv.isNull() || QTest::currentDataTag() == QByteArray("import: empty CSV"))
+        QVERIFY(writeAll(csvPath, csv));
+    if (QTest::currentDataTag() == QByteArray("export: OUT cannot be written"))
+        out = dir.filePath(QStringLiteral("out.file/below.csv"));
+    const QStringList before = entriesOf(dir.path());
+    const QStringList args = command == u"csv-export"
+                                 ? QStringList{command, m_sample, controller, out}
+                                 : QStringList{command, m_sample, controller, csvPath, out};
+    const Run r = plrtool(args);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("plrtool: ") && r.err.count('\n') == 1, r.err.constData());
+    const QString file = named == u"doc" ? m_sample : named == u"csv" ? csvPath : out;
+    QVERIFY2(r.err.contains((file + ": " + what).toUtf8()), r.err.constData());
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("out.file"))), previous);
+    QCOMPARE(entriesOf(dir.path()), before);
 }
 
 int runPlrToolTests(int argc, char** argv) {

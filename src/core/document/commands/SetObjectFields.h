@@ -38,13 +38,16 @@ public:
     void redo() override;
     void undo() override;
 
+    // Sets the new (after true) or the old values as redo() and undo() do, but leaves the
+    // selection alone: for an edit that bundles the field changes of many nodes.
+    void apply(bool after);
+
 private:
     struct Change {
         const MemberInfo* member;
         Variant before;
         Variant after;
     };
-    void apply(bool after);
 
     std::shared_ptr<TreeNode> m_node;
     std::shared_ptr<SerialObject> m_object;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/document/commands/DocumentCommand.h"
+
+#include <QLocale>
+#include <QStringView>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace pellor {
+
+class SetObjectFields;
+
+// Imports rows of item fields into one controller as one undoable step. For each row, in
+// order: a direct child of the controller whose text equals the row's name (letter case
+// aside) is a duplicate; the question decides whether its item takes the row's fields or the
+// row is skipped. Any other row becomes a new item (a group member also gets its group when
+// the controller has none of that name). Undo takes out the items and groups that came in and
+// gives the updated items their old fields back; redo does it all again with the same nodes.
+//
+// A row that cannot be applied (its name names a group, it has no name, or it calls itself a
+// group member without a "[group]" prefix) ends the import there: the rows before it stay
+// applied and the outcome says what failed.
+class ImportCsvRows : public DocumentCommand {
+public:
+    // The rows to import; only read while the command is first applied.
+    class Rows {
+    public:
+        virtual ~Rows() = default;
+        virtual qsizetype rowCount() const = 0;
+        // The line of the file the row began on, for messages.
+        virtual qint64 line(qsizetype row) const = 0;
+        virtual qsizetype fieldCount(qsizetype row) const = 0;
+        virtual QStringView field(qsizetype row, qsizetype position) const = 0;
+    };
+    // Which field of a row goes to which column of the item table (ItemCsvColumns).
+    struct ColumnOfField {
+        qsizetype position;
+        int column;
+    };
+    enum class Answer { Update, Skip };
+    // Asked for each duplicate with the row's name.
+    using DuplicateQuestion = std::function<Answer(const QString& name)>;
+    // Called after every applied row, with the number of rows done.
+    using Progress = std::function<void(qsizetype done)>;
+
+    struct Outcome {
+        int added = 0;   // new items
+        int updated = 0; // duplicates that took the row's fields
+        int skipped = 0; // duplicates left as they were, and new items the tree refused
+        int groupsAdded = 0;
+        bool failed = false;
+        QString error; // "line 7: ..." when failed
+    };
+
+    // Fields of the row (name: field 0) go to their columns in the order given; fields a row
+    // lacks are not applied. Empty rows (an empty line) are passed over. The outcome is
+    // written by the first redo(), which happens on push.
+    ImportCsvRows(ConfigDocument& document, TreeNode& controller, const Rows& rows,
+                  std::vector<ColumnOfField> columns, const QLocale& locale,
+                  DuplicateQuestion question, Outcome& outcome, const QString& text,
+                  Progress progress = {});
+    ~ImportCsvRows() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    struct Step {
+        std::shared_ptr<TreeNode> added; // a node that came in, else
+        TreeNode* parent = nullptr;
+        int row = 0;
+        std::unique_ptr<SetObjectFields> fields; // the fields of an updated item
+    };
+    void importRows();
+    bool importRow(qsizetype row);
+    bool fail(qsizetype row, const QString& what);
+    TreeNode* added(TreeNode* node);
+    void replay(bool forward);
+
+    std::shared_ptr<TreeNode> m_controller;
+    const Rows* m_rows;
+    std::vector<ColumnOfField> m_columns;
+    QLocale m_locale;
+    DuplicateQuestion m_question;
+    Outcome* m_outcome;
+    Progress m_progress;
+    std::vector<Step> m_steps;
+    bool m_done = false;
+};
+
+} // namespace pellor

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace pellor {
+
+class TreeNode;
+class modCSV;
+
+// Writes the items of one controller to a CSV file: the header (the names of the chosen
+// columns), then one row per item in tree order, the members of a group where the group
+// stands. Reals are written in the given locale's number format.
+class CsvExport {
+public:
+    explicit CsvExport(const QLocale& locale,
+                       const QByteArray& encoding = QByteArrayLiteral("System"));
+
+    // The header of a choice of column indexes (ItemCsvColumns).
+    static QStringList BuildExportRows(const std::vector<int>& columns);
+    // Writes the file; on failure the file is not created or an existing one is left as it
+    // was, and errorString() names the file and what failed.
+    bool WriteExportFile(const TreeNode& controller, const std::vector<int>& columns,
+                         const QString& path);
+    // Item rows written by the last WriteExportFile.
+    qsizetype rowCount() const { return m_rows; }
+    QString errorString() const { return m_error; }
+
+private:
+    bool CollectExportRows(const TreeNode& parent, const std::vector<int>& columns, modCSV& csv);
+
+    QLocale m_locale;
+    QByteArray m_encoding;
+    qsizetype m_rows = 0;
+    QString m_error;
+};
+
+} // namespace pellor

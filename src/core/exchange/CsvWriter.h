@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringEncoder>
+#include <QStringList>
+
+class QIODevice;
+
+namespace pellor {
+
+// Writes CSV records to a device in a given code page, each line ended by CR LF. Fields
+// are quoted as spreadsheets expect (see QuoteCsvField), so every text reads back as it was
+// written. A text the code page cannot hold fails the record instead of being written with
+// substitute characters.
+class CsvWriter {
+public:
+    // encoding: a name QStringEncoder knows; "System" is the locale's code page.
+    CsvWriter(QIODevice& device, const QByteArray& encoding = QByteArrayLiteral("System"));
+    ~CsvWriter();
+
+    bool isValid() const { return m_encoder.isValid(); }
+    // Writes one record; false, with nothing of it written, when a field cannot be encoded
+    // or the device refuses the bytes.
+    bool WriteCsvRecord(const QStringList& fields);
+    // Writes what is buffered to the device.
+    bool flush();
+    QString errorString() const { return m_error; }
+    // The number of the next line to write (1-based).
+    qint64 line() const { return m_line; }
+
+    // A field as written: empty stays empty; a text holding ",", a double quote, CR or LF,
+    // or beginning or ending with a space, is enclosed in double quotes with each double
+    // quote inside doubled; any other text is written as it is.
+    static QString QuoteCsvField(const QString& value);
+    // QuoteCsvField appended to out.
+    static void appendQuoted(QString& out, const QString& value);
+
+private:
+    QIODevice& m_device;
+    QStringEncoder m_encoder;
+    QByteArray m_encodingName;
+    QByteArray m_pending;
+    QString m_text;
+    qint64 m_line = 1;
+    QString m_error;
+};
+
+} // namespace pellor

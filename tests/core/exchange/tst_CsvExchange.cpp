@@ -1,0 +1,424 @@
+// Items of a controller out to a CSV file and back in: the rows and their order, every
+// column value surviving the round trip, a spreadsheet's reading of the file, the rules of
+// the import (duplicates, groups, chosen columns, failures) and its undo.
+#include "NodeObjects.h"
+
+#include "core/app/ProgramState.h"
+#include "core/document/ConfigDocument.h"
+#include "core/document/TreeRules.h"
+#include "core/document/commands/AddNode.h"
+#include "core/exchange/CsvExport.h"
+#include "core/exchange/CsvImport.h"
+#include "core/model/ItemCsvColumns.h"
+#include "core/model/MemberInfo.h"
+#include "core/model/NodeTree.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <cmath>
+
+using namespace pellor;
+
+namespace {
+
+using Answer = CsvImport::Answer;
+
+// Gives every column of the item but its name and group membership a value unlike the
+// defaults, made from seed: texts with commas, quotes, line breaks and edge spaces.
+void fillColumns(clsPellorItem& item, int seed) {
+    for (int c = 2; c < ItemCsvColumns::Count; ++c) {
+        const MemberInfo* m = ItemCsvColumns::member(c);
+        if (!m)
+            continue;
+        const int v = seed * 100 + c;
+        switch (ItemCsvColumns::kind(c)) {
+        case ItemCsvColumns::Kind::Text:
+            m->set(item, Variant(QStringLiteral(" t%1, \"q\"\r\nline 2 ").arg(v)));
+            break;
+        case ItemCsvColumns::Kind::Boolean:
+            m->set(item, Variant(bool((v + seed) % 2)));
+            break;
+        case ItemCsvColumns::Kind::Integer:
+            m->set(item, Variant(qint32(-v * 1000003)));
+            break;
+        case ItemCsvColumns::Kind::Real:
+            m->set(item, Variant(std::nextafter(float(v) / 7.0f, 1e9f)));
+            break;
+        case ItemCsvColumns::Kind::None:
+            break;
+        }
+    }
+}
+
+QStringList columnTexts(const clsPellorItem& item, const QLocale& locale) {
+    QStringList texts;
+    for (int c = 0; c < ItemCsvColumns::Count; ++c)
+        texts << ItemCsvColumns::text(item.GetExportDataFromIndex(c), locale);
+    return texts;
+}
+
+// Engine / RC1 (A, G1 (X, Y, Z), B) and an empty RC2; the items' columns filled.
+struct Doc {
+    QTemporaryDir dir;
+    ProgramState state;
+    ConfigDocument doc{state};
+
+    Doc() {
+        doc.newDocument(22);
+        int seed = 1;
+        auto add = [&](std::shared_ptr<SerialObject> o) { doc.push(new AddNode(doc, o, QString())); };
+        auto item = [&](const QString& ctrl, const QString& name, bool member) {
+            auto i = fixtures::item(ctrl, name, member);
+            fillColumns(*i, seed++);
+            add(i);
+        };
+        add(fixtures::controller("RC1"));
+        add(fixtures::controller("RC2"));
+        item("RC1", "A", false);
+        add(fixtures::group("RC1", "G1"));
+        for (const char* n : {"[G1]X", "[G1]Y", "[G1]Z"})
+            item("RC1", n, true);
+        item("RC1", "B", false);
+        doc.undoStack().clear();
+    }
+    TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
+    clsPellorItem* item(const QString& key) const { return TreeRules::itemOf(node(key)); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    bool exportTo(const QString& ctrl, const QString& file, const QLocale& locale = QLocale::c(),
+                  std::vector<int> columns = ItemCsvColumns::allColumns()) {
+        CsvExport e(locale, "UTF-8");
+        return e.WriteExportFile(*node("Engine\\" + ctrl), columns, path(file));
+    }
+    struct Imported {
+        bool read = false;
+        bool applied = false;
+        ImportCsvRows::Outcome outcome;
+        QString error;
+        QStringList asked;
+    };
+    Imported importInto(const QString& ctrl, const QString& file, QList<Answer> answers = {},
+                        const QLocale& locale = QLocale::c(),
+                        std::vector<int> columns = ItemCsvColumns::allColumns()) {
+        Imported r;
+        CsvImport i(locale, "UTF-8");
+        r.read = i.ReadImportFile(path(file));
+        if (!r.read) {
+            r.error = i.errorString();
+            return r;
+        }
+        r.applied = i.ApplyImportRows(
+            doc, *node("Engine\\" + ctrl), columns,
+            [&](const QString& name) {
+                r.asked << name;
+                return answers.isEmpty() ? Answer::Skip : answers.takeFirst();
+            },
+            QStringLiteral("Import"));
+        r.outcome = i.outcome();
+        r.error = i.errorString();
+        return r;
+    }
+    bool write(const QString& file, const QByteArray& bytes) const {
+        QFile f(path(file));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+    QByteArray saved() {
+        const QString p = path("saved.plr");
+        doc.save(p);
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList childTexts(const QString& key) const {
+        QStringList texts;
+        for (const auto& c : node(key)->children())
+            texts << c->text();
+        return texts;
+    }
+};
+
+const QByteArray kHeader = "Item Name,IsGroupMember,Item Enabled,Description,Mask Value\r\n";
+
+} // namespace
+
+class TestCsvExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportWritesGroupMembersWhereTheGroupStands();
+    void roundTripKeepsEveryColumnValue_data();
+    void roundTripKeepsEveryColumnValue();
+    void aSpreadsheetReadsOneItemPerRow();
+    void duplicatesAreAskedAndUpdatedOrSkipped();
+    void reimportWithAllYesLeavesEveryItemAsItWas();
+    void groupMembersGetTheirGroup();
+    void onlyChosenColumnsAndExactHeadersAreApplied();
+    void shortRowsAndEmptyLines();
+    void rowsThatCannotBeApplied_data();
+    void rowsThatCannotBeApplied();
+    void readFailures_data();
+    void readFailures();
+    void undoTakesBackTheWholeImport();
+    void importWithNothingToDoLeavesNoStep();
+};
+
+void TestCsvExchange::exportWritesGroupMembersWhereTheGroupStands() {
+    Doc d;
+    d.doc.push(new AddNode(d.doc, fixtures::group("RC1", "Empty"), QString()));
+    QVERIFY(d.exportTo("RC1", "out.csv", QLocale::c(), {0, 1, 18}));
+    QFile f(d.path("out.csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("Item Name,IsGroupMember,Deactivate\r\n"
+                                     "A,False,\r\n[G1]X,True,\r\n[G1]Y,True,\r\n[G1]Z,True,\r\n"
+                                     "B,False,\r\n"));
+}
+
+void TestCsvExchange::roundTripKeepsEveryColumnValue_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C") << "C";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Swedish") << "sv_SE";
+}
+
+// Exported and imported into an empty controller, every item has every column value it had.
+void TestCsvExchange::roundTripKeepsEveryColumnValue() {
+    QFETCH(QString, locale);
+    const QLocale loc(locale);
+    Doc d;
+    QVERIFY(d.exportTo("RC1", "out.csv", loc));
+    const Doc::Imported r = d.importInto("RC2", "out.csv", {}, loc);
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.outcome.added, 5);
+    QCOMPARE(r.outcome.groupsAdded, 1);
+    QCOMPARE(d.childTexts("Engine\\RC2"), d.childTexts("Engine\\RC1"));
+    QCOMPARE(d.childTexts("Engine\\RC2\\G1"), (QStringList{"X", "Y", "Z"}));
+    for (const char* key : {"A", "G1\\X", "G1\\Y", "G1\\Z", "B"}) {
+        const clsPellorItem* before = d.item(QStringLiteral("Engine\\RC1\\") + key);
+        const clsPellorItem* after = d.item(QStringLiteral("Engine\\RC2\\") + key);
+        QVERIFY2(after, key);
+        for (int c = 0; c < ItemCsvColumns::Count; ++c)
+            QVERIFY2(after->GetExportDataFromIndex(c) == before->GetExportDataFromIndex(c),
+                     qPrintable(QStringLiteral("%1, column %2").arg(key).arg(c)));
+        QCOMPARE(after->m_strCtrlName, QStringLiteral("RC2"));
+        QCOMPARE(after->FullName(), d.node(QStringLiteral("Engine\\RC2\\") + key)->key());
+    }
+    QCOMPARE(d.state.itemCount(), 10);
+}
+
+// Python's csv module stands in for a spreadsheet: the file is one item per row, each with
+// the texts of its 53 columns.
+void TestCsvExchange::aSpreadsheetReadsOneItemPerRow() {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    Doc d;
+    QVERIFY(d.exportTo("RC1", "out.csv"));
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import csv, json, sys\n"
+                                    "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                    "    json.dump(list(csv.reader(f)), sys.stdout)\n"),
+                     d.path("out.csv")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), 6);
+    QStringList header;
+    for (const auto& v : rows[0].toArray())
+        header << v.toString();
+    QCOMPARE(header, ItemCsvColumns::names());
+    const char* keys[] = {"A", "G1\\X", "G1\\Y", "G1\\Z", "B"};
+    for (int r = 1; r < rows.size(); ++r) {
+        QStringList fields;
+        for (const auto& v : rows[r].toArray())
+            fields << v.toString();
+        QCOMPARE(fields, columnTexts(*d.item(QStringLiteral("Engine\\RC1\\") + keys[r - 1]),
+                                     QLocale::c()));
+    }
+}
+
+void TestCsvExchange::duplicatesAreAskedAndUpdatedOrSkipped() {
+    Doc d;
+    QVERIFY(d.write("in.csv", kHeader + "a,False,False,new A,5\r\nB,False,False,new B,6\r\n"
+                                        "C,False,False,new C,7\r\n"));
+    const QString descB = d.item("Engine\\RC1\\B")->m_strDescription;
+    const Doc::Imported r = d.importInto("RC1", "in.csv", {Answer::Update, Answer::Skip});
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.asked, (QStringList{"a", "B"}));
+    QCOMPARE(r.outcome.updated, 1);
+    QCOMPARE(r.outcome.skipped, 1);
+    QCOMPARE(r.outcome.added, 1);
+    const clsPellorItem* a = d.item("Engine\\RC1\\A");
+    QCOMPARE(a->m_strDescription, QStringLiteral("new A"));
+    QCOMPARE(a->m_lMask, 5);
+    QCOMPARE(a->m_bEnabled, false);
+    QCOMPARE(a->m_strItemName, QStringLiteral("A")); // the node keeps its name
+    QCOMPARE(d.item("Engine\\RC1\\B")->m_strDescription, descB);
+    QCOMPARE(d.item("Engine\\RC1\\C")->m_lMask, 7);
+    QVERIFY(d.node("Engine\\RC1")->isExpanded());
+}
+
+void TestCsvExchange::reimportWithAllYesLeavesEveryItemAsItWas() {
+    Doc d;
+    d.node("Engine\\RC1")->setExpanded(true); // as the import leaves it
+    const QByteArray before = d.saved();
+    QVERIFY(d.exportTo("RC1", "out.csv"));
+    // The group members' names never match a child of the controller: they are new rows
+    // that add nothing, since their group holds them already.
+    const Doc::Imported r =
+        d.importInto("RC1", "out.csv", {Answer::Update, Answer::Update, Answer::Update});
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.asked, (QStringList{"A", "B"}));
+    QCOMPARE(r.outcome.updated, 2);
+    QCOMPARE(r.outcome.added, 0);
+    QCOMPARE(r.outcome.skipped, 3);
+    QCOMPARE(d.state.itemCount(), 5);
+    QCOMPARE(d.saved(), before);
+}
+
+void TestCsvExchange::groupMembersGetTheirGroup() {
+    Doc d;
+    QVERIFY(d.write("in.csv", kHeader + "[G1]W,True,,,\r\n[G2]P,True,,,\r\n[G2]Q,1,,,\r\n"
+                                        "[G3]R,False,,,\r\n"));
+    const Doc::Imported r = d.importInto("RC1", "in.csv");
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.outcome.added, 4);
+    QCOMPARE(r.outcome.groupsAdded, 1);
+    QCOMPARE(d.childTexts("Engine\\RC1\\G1"), (QStringList{"X", "Y", "Z", "W"}));
+    QCOMPARE(d.childTexts("Engine\\RC1\\G2"), (QStringList{"P", "Q"}));
+    QVERIFY(TreeRules::groupOf(d.node("Engine\\RC1\\G2")));
+    // Not a group member: the brackets are part of the item's name.
+    QVERIFY(d.item("Engine\\RC1\\[G3]R"));
+    QCOMPARE(d.state.itemCount(), 9);
+}
+
+void TestCsvExchange::onlyChosenColumnsAndExactHeadersAreApplied() {
+    Doc d;
+    QVERIFY(d.write("in.csv", "Item Name,IsGroupMember,Description,mask value,Use Empty\r\n"
+                              "N,False,desc,9,True\r\n"));
+    const int description = ItemCsvColumns::indexOf(u"Description");
+    const Doc::Imported r =
+        d.importInto("RC1", "in.csv", {}, QLocale::c(), {0, 1, description, 30});
+    QVERIFY2(r.applied, qPrintable(r.error));
+    const clsPellorItem* n = d.item("Engine\\RC1\\N");
+    QCOMPARE(n->m_strDescription, QStringLiteral("desc"));
+    QCOMPARE(n->m_lMask, 0);         // header not spelt as the column
+    QCOMPARE(n->m_bUseEmpty, false); // column not chosen
+}
+
+void TestCsvExchange::shortRowsAndEmptyLines() {
+    Doc d;
+    QVERIFY(d.write("in.csv", kHeader + "P,False,False,dp,3\r\n\r\nQ,False\r\n\r\n"));
+    const Doc::Imported r = d.importInto("RC1", "in.csv");
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.outcome.added, 2);
+    const clsPellorItem* q = d.item("Engine\\RC1\\Q");
+    // The fields a row lacks are not taken from the row before.
+    QCOMPARE(q->m_bEnabled, true);
+    QCOMPARE(q->m_strDescription, QString());
+    QCOMPARE(q->m_lMask, 0);
+}
+
+void TestCsvExchange::rowsThatCannotBeApplied_data() {
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("name of a group") << QByteArray("g1,False,,,") << "line 3: \"g1\" is the name of a group";
+    QTest::newRow("no name") << QByteArray(",False,,x,") << "line 3: the item has no name";
+    QTest::newRow("member without a group")
+        << QByteArray("W,True,,,")
+        << "line 3: the group member \"W\" names no group (\"[group]item\")";
+    QTest::newRow("group is an item") << QByteArray("[A]W,True,,,") << "line 3: \"A\" is not a group";
+    QTest::newRow("backslash") << QByteArray("a\\b,False,,,") << "line 3: the name \"a\\b\" holds \"\\\"";
+}
+
+// The row fails the import; the rows before it stay applied.
+void TestCsvExchange::rowsThatCannotBeApplied() {
+    QFETCH(QByteArray, row);
+    QFETCH(QString, error);
+    Doc d;
+    QVERIFY(d.write("in.csv", kHeader + "First,False,,,\r\n" + row + "\r\nLast,False,,,\r\n"));
+    const Doc::Imported r = d.importInto("RC1", "in.csv");
+    QVERIFY(r.read);
+    QVERIFY(!r.applied);
+    QCOMPARE(r.error, d.path("in.csv") + ": " + error);
+    QVERIFY(d.item("Engine\\RC1\\First"));
+    QVERIFY(!d.node("Engine\\RC1\\Last"));
+    QCOMPARE(d.doc.undoStack().count(), 1);
+}
+
+void TestCsvExchange::readFailures_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("headerFailed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty file") << QByteArray() << true << "the file is empty";
+    QTest::newRow("header of 257 fields") << QByteArray(256, ',') << true
+                                          << "line 1: more than 256 fields";
+    QTest::newRow("more fields than the header")
+        << QByteArray("Item Name,IsGroupMember\r\nA,False\r\nB,False,x\r\n") << false
+        << "line 3: 3 fields, more than the 2 of the header";
+    QTest::newRow("unterminated quote")
+        << QByteArray("Item Name,Description\r\nA,\"open\r\nB,x\r\n") << false
+        << "line 2: a quoted field is not closed before the end of the file";
+}
+
+// Nothing is imported when the file cannot be read to its end.
+void TestCsvExchange::readFailures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, headerFailed);
+    QFETCH(QString, error);
+    Doc d;
+    QVERIFY(d.write("in.csv", bytes));
+    CsvImport i(QLocale::c(), "UTF-8");
+    QVERIFY(!i.ReadImportFile(d.path("in.csv")));
+    QCOMPARE(i.headerFailed(), headerFailed);
+    QCOMPARE(i.errorString(), d.path("in.csv") + ": " + error);
+    QCOMPARE(d.doc.undoStack().count(), 0);
+}
+
+// One undo takes out the items and groups that came in and gives updated items their old
+// fields; redo brings back the same result.
+void TestCsvExchange::undoTakesBackTheWholeImport() {
+    Doc d;
+    d.node("Engine\\RC1")->setExpanded(true); // as the import leaves it
+    const QByteArray before = d.saved();
+    QVERIFY(d.write("in.csv", kHeader + "A,False,False,new A,5\r\nN,False,False,,1\r\n"
+                                        "[G9]M,True,True,,2\r\n[G1]V,True,,,\r\nn,False,,again,\r\n"));
+    const Doc::Imported r = d.importInto("RC1", "in.csv", {Answer::Update, Answer::Update});
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.asked, (QStringList{"A", "n"}));
+    QCOMPARE(d.item("Engine\\RC1\\N")->m_strDescription, QStringLiteral("again"));
+    const QByteArray after = d.saved();
+    QCOMPARE(d.state.itemCount(), 8);
+    QCOMPARE(d.doc.undoStack().count(), 1);
+
+    d.doc.undoStack().undo();
+    QCOMPARE(d.saved(), before);
+    QCOMPARE(d.state.itemCount(), 5);
+    QVERIFY(!d.node("Engine\\RC1\\G9"));
+    d.doc.undoStack().redo();
+    QCOMPARE(d.saved(), after);
+    QCOMPARE(d.state.itemCount(), 8);
+    d.doc.undoStack().undo();
+    QCOMPARE(d.saved(), before);
+}
+
+void TestCsvExchange::importWithNothingToDoLeavesNoStep() {
+    Doc d;
+    QVERIFY(d.write("in.csv", kHeader + "A,False,,,\r\n"));
+    const Doc::Imported r = d.importInto("RC1", "in.csv", {Answer::Skip});
+    QVERIFY(r.applied);
+    QCOMPARE(r.outcome.skipped, 1);
+    QCOMPARE(d.doc.undoStack().count(), 0);
+}
+
+int runCsvExchangeTests(int argc, char** argv) {
+    TestCsvExchange t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_CsvExchange.moc"

@@ -1,0 +1,275 @@
+// CSV records read and written: the splitting rules, quoted fields that hold commas,
+// quotes, line breaks and spaces, the limits, and code pages.
+#include "core/exchange/CsvReader.h"
+#include "core/exchange/CsvWriter.h"
+#include "core/exchange/modCSV.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pellor;
+
+namespace {
+
+struct Read {
+    QList<QStringList> records;
+    QString error; // empty when every record was read
+};
+
+Read readAll(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(buffer, encoding);
+    Read r;
+    CsvRecord record;
+    for (;;) {
+        const auto result = reader.readRecord(record);
+        if (result == CsvReader::EndOfFile)
+            break;
+        if (result == CsvReader::Failed) {
+            r.error = reader.errorString();
+            break;
+        }
+        r.records << record.fields();
+    }
+    return r;
+}
+
+QByteArray writeAll(const QList<QStringList>& records, const QByteArray& encoding = "UTF-8",
+                    QString* error = nullptr) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CsvWriter writer(buffer, encoding);
+    for (const QStringList& r : records) {
+        if (!writer.WriteCsvRecord(r)) {
+            if (error)
+                *error = writer.errorString();
+            break;
+        }
+    }
+    writer.flush();
+    return buffer.data();
+}
+
+} // namespace
+
+using Records = QList<QStringList>;
+Q_DECLARE_METATYPE(Records)
+
+class TestCsvRecords : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splitting_data();
+    void splitting();
+    void failures_data();
+    void failures();
+    void quoting_data();
+    void quoting();
+    void writtenValuesReadBackUnchanged_data();
+    void writtenValuesReadBackUnchanged();
+    void longFieldsAcrossReadChunks();
+    void codePageThatCannotHoldATextFailsTheRecord();
+    void codePageOnReading();
+    void headerDecidesHowManyFieldsARecordMayHave();
+    void failedExportLeavesTheFileAsItWas();
+};
+
+void TestCsvRecords::splitting_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Records>("records");
+    QTest::newRow("a,,b") << QByteArray("a,,b\r\n") << Records{{"a", "", "b"}};
+    QTest::newRow("a, gives two fields") << QByteArray("a,\r\n") << Records{{"a", ""}};
+    QTest::newRow("empty line: one empty field")
+        << QByteArray("a\r\n\r\nb\r\n") << Records{{"a"}, {""}, {"b"}};
+    QTest::newRow("spaces around unquoted fields dropped")
+        << QByteArray("  a  ,   b c   \r\n") << Records{{"a", "b c"}};
+    QTest::newRow("spaces inside quotes kept")
+        << QByteArray("\" a \", \"b\"\r\n") << Records{{" a ", "b"}};
+    QTest::newRow("text after the closing quote dropped")
+        << QByteArray("\"ab\"x,c\r\n") << Records{{"ab", "c"}};
+    QTest::newRow("comma inside quotes") << QByteArray("\"a,b\",c\r\n") << Records{{"a,b", "c"}};
+    QTest::newRow("doubled quote") << QByteArray("\"say \"\"hi\"\"\",x\r\n")
+                                   << Records{{"say \"hi\"", "x"}};
+    QTest::newRow("leading quote of a value")
+        << QByteArray("\"\"\"q\",x\r\n") << Records{{"\"q", "x"}};
+    QTest::newRow("quote inside an unquoted field is a character")
+        << QByteArray("ab\"c,d\r\n") << Records{{"ab\"c", "d"}};
+    QTest::newRow("CR LF inside quotes spans lines")
+        << QByteArray("\"line 1\r\nline 2\",x\r\nnext\r\n")
+        << Records{{"line 1\r\nline 2", "x"}, {"next"}};
+    QTest::newRow("LF and CR inside quotes kept as they are")
+        << QByteArray("\"a\nb\rc\",x\r\n") << Records{{"a\nb\rc", "x"}};
+    QTest::newRow("lines end at CR, CR LF or LF")
+        << QByteArray("a\rb\r\nc\nd") << Records{{"a"}, {"b"}, {"c"}, {"d"}};
+    QTest::newRow("no line end at the end") << QByteArray("a,b") << Records{{"a", "b"}};
+    QTest::newRow("empty file: no record") << QByteArray() << Records{};
+    QTest::newRow("quoted empty field") << QByteArray("\"\",x\r\n") << Records{{"", "x"}};
+    QTest::newRow("quoted last field then comma")
+        << QByteArray("\"a\",\r\n") << Records{{"a", ""}};
+    QTest::newRow("256 fields") << QByteArray(255, ',') + "\r\n"
+                                << Records{QStringList(256, QString())};
+    QTest::newRow("tab is not a space") << QByteArray("\ta\t,b\r\n") << Records{{"\ta\t", "b"}};
+}
+
+void TestCsvRecords::splitting() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Records, records);
+    const Read r = readAll(bytes);
+    QCOMPARE(r.error, QString());
+    QCOMPARE(r.records, records);
+}
+
+void TestCsvRecords::failures_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("recordsBefore");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("257 fields") << QByteArray("a\r\n") + QByteArray(256, ',') + "\r\n" << 1
+                                << "line 2: more than 256 fields";
+    QTest::newRow("unterminated quote names the line it opened on")
+        << QByteArray("a\r\nb,\"never closed\r\nc\r\nd\r\n") << 1
+        << "line 2: a quoted field is not closed before the end of the file";
+    QTest::newRow("NUL byte") << QByteArray("a\r\nb\0c\r\n", 8) << 1 << "line 2: a NUL character";
+    QTest::newRow("NUL inside quotes") << QByteArray("\"b\0c\"\r\n", 7) << 0
+                                       << "line 1: a NUL character";
+    QTest::newRow("invalid UTF-8 names its line")
+        << QByteArray("a\r\nb,c\xff\xfe\r\n") << 1
+        << "line 2: bytes that are not text in the code page UTF-8";
+    QTest::newRow("invalid UTF-8 inside quotes")
+        << QByteArray("\"a\r\nb\xff\"\r\n") << 0
+        << "line 2: bytes that are not text in the code page UTF-8";
+}
+
+void TestCsvRecords::failures() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, recordsBefore);
+    QFETCH(QString, error);
+    const Read r = readAll(bytes);
+    QCOMPARE(r.error, error);
+    QCOMPARE(r.records.size(), recordsBefore);
+}
+
+void TestCsvRecords::quoting_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "abc" << "abc";
+    QTest::newRow("inner space") << "a b" << "a b";
+    QTest::newRow("comma") << "a,b" << "\"a,b\"";
+    QTest::newRow("quote") << "a\"b" << "\"a\"\"b\"";
+    QTest::newRow("comma and quote") << "a,\"b\"" << "\"a,\"\"b\"\"\"";
+    QTest::newRow("leading quote") << "\"a" << "\"\"\"a\"";
+    QTest::newRow("line break") << "a\r\nb" << "\"a\r\nb\"";
+    QTest::newRow("leading space") << " a" << "\" a\"";
+    QTest::newRow("trailing space") << "a " << "\"a \"";
+    QTest::newRow("only spaces") << "   " << "\"   \"";
+}
+
+void TestCsvRecords::quoting() {
+    QFETCH(QString, value);
+    QFETCH(QString, written);
+    QCOMPARE(CsvWriter::QuoteCsvField(value), written);
+}
+
+void TestCsvRecords::writtenValuesReadBackUnchanged_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("mixed") << QStringList{"a,b", "say \"hi\"", "\"lead", "x\r\ny", " pad ", "",
+                                          "end"};
+    QTest::newRow("all empty") << QStringList{"", "", ""};
+    QTest::newRow("lone CR and LF") << QStringList{"a\rb", "c\nd"};
+    QTest::newRow("quote and comma only") << QStringList{"\"", ",", "\",\""};
+    QTest::newRow("non-ASCII") << QStringList{"温度", "Ä,ö"};
+}
+
+void TestCsvRecords::writtenValuesReadBackUnchanged() {
+    QFETCH(QStringList, values);
+    const QByteArray bytes = writeAll({values, {"next"}});
+    QVERIFY(bytes.endsWith("next\r\n"));
+    const Read r = readAll(bytes);
+    QCOMPARE(r.error, QString());
+    QCOMPARE(r.records, (Records{values, {"next"}}));
+}
+
+// Fields of a megabyte, quoted and not, cross the reader's buffer many times.
+void TestCsvRecords::longFieldsAcrossReadChunks() {
+    const QString big = QString(1 << 20, u'x') + u',' + QString(1000, u'"');
+    const QString plain(1 << 20, u'y');
+    const QByteArray bytes = writeAll({{big, plain}, {"z"}});
+    const Read r = readAll(bytes);
+    QCOMPARE(r.error, QString());
+    QCOMPARE(r.records.size(), 2);
+    QVERIFY(r.records[0][0] == big);
+    QVERIFY(r.records[0][1] == plain);
+}
+
+void TestCsvRecords::codePageThatCannotHoldATextFailsTheRecord() {
+    QString error;
+    const QByteArray bytes = writeAll({{"Name", "Description"}, {"A", "café"}, {"B", "温度"}},
+                                      "windows-1252", &error);
+    QCOMPARE(error,
+             QStringLiteral("line 3: the text \"温度\" cannot be written in the code page windows-1252"));
+    QVERIFY(!bytes.contains('?'));
+    QCOMPARE(bytes, QByteArray("Name,Description\r\nA,caf\xe9\r\n"));
+}
+
+void TestCsvRecords::codePageOnReading() {
+    const Read latin = readAll("caf\xe9,x\r\n", "windows-1252");
+    QCOMPARE(latin.records, (Records{{"café", "x"}}));
+    const Read sjis = readAll("\x89\xb7\x93\x78\r\n", "Shift_JIS");
+    QCOMPARE(sjis.records, (Records{{"温度"}}));
+}
+
+void TestCsvRecords::headerDecidesHowManyFieldsARecordMayHave() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("h.csv");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A,B\r\n1\r\n1,2\r\n1,2,3\r\n");
+    f.close();
+    modCSV csv("UTF-8");
+    QVERIFY(csv.OpenCsvForRead(path));
+    CsvRecord r;
+    QCOMPARE(csv.ReadCsvRecord(1, r), 0);
+    QCOMPARE(csv.ReadCsvRecord(2, r), 0);
+    QCOMPARE(r.size(), 1); // fewer fields than the header are allowed
+    QCOMPARE(csv.ReadCsvRecord(3, r), 0);
+    QCOMPARE(csv.ReadCsvRecord(4, r), -1);
+    QCOMPARE(csv.errorString(), path + ": line 4: 3 fields, more than the 2 of the header");
+    csv.CloseCsvRead();
+    QVERIFY(csv.OpenCsvForRead(path));
+    QCOMPARE(csv.ReadCsvRecord(1, r), 0);
+    QVERIFY(!csv.OpenCsvForRead(dir.filePath("missing.csv")));
+    QVERIFY(csv.errorString().startsWith(dir.filePath("missing.csv") + ": "));
+}
+
+void TestCsvRecords::failedExportLeavesTheFileAsItWas() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.csv");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    modCSV csv("windows-1252");
+    QVERIFY(csv.OpenCsvForWrite(path));
+    QVERIFY(csv.WriteCsvRecord({"a"}));
+    QVERIFY(!csv.WriteCsvRecord({"温度"}));
+    csv.CancelCsvWrite();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("old"));
+    f.close();
+    QVERIFY(csv.OpenCsvForWrite(path));
+    QVERIFY(csv.WriteCsvRecord({"a", "b,c"}));
+    QVERIFY(csv.CloseCsvWrite());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("a,\"b,c\"\r\n"));
+}
+
+int runCsvRecordsTests(int argc, char** argv) {
+    TestCsvRecords t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_CsvRecords.moc"
