@@ -23,6 +23,7 @@
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/editor/CsvActions.h"
 #include "gui/editor/ImageList.h"
 #include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
@@ -64,6 +65,7 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
     m_transfer = std::make_unique<TransferActions>(*m_document, m_ctx.prompter, m_ctx.locale);
+    m_csv = std::make_unique<CsvActions>(*m_document, m_ctx.prompter, m_ctx.locale, this);
     m_services = m_ctx.services;
     if (!m_services) {
         m_ownServices = std::make_unique<UnavailableServiceManager>();
@@ -79,6 +81,8 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
     hooks.importSubtree = [this] { m_transfer->ImportSubtree(); };
     hooks.exportSubtree = [this] { m_transfer->ExportSubtree(); };
+    hooks.importCsv = [this] { m_csv->ImportCsv(); };
+    hooks.exportCsv = [this] { m_csv->ExportCsv(); };
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
                                               std::move(hooks));
     resize(960, 640); // until a placement is stored for the user
@@ -221,6 +225,15 @@ void frmPellorConfig::connectSignals() {
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
     connectEditCommands();
+    // After an import the tree has the focus and the pages show the controller it went into.
+    connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
+        m_ui.tvList->setFocus();
+        if (ctrl && ctrl->tree() == &m_document->nodes())
+            showSelectedNode(ctrl);
+        UpdateToolbarState();
+    });
+    // Large edits tell the view once; it shows the tree as far as it was expanded.
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { showTreeState(); });
     // Nodes coming back (an undone delete) show again as far as they were expanded.
     connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex& parent, int first, int last) {
@@ -592,11 +605,17 @@ void frmPellorConfig::mnuFileItem_Click(int index) {
     case 7:
         m_transfer->ExportSubtree();
         return;
+    case 9:
+        m_csv->ImportCsv();
+        return;
+    case 10:
+        m_csv->ExportCsv();
+        return;
     case 12:
         close();
         return;
     default:
-        return; // import and export commands come with their own windows
+        return;
     }
     RebuildTitle();
 }

@@ -12,6 +12,7 @@ namespace pellor {
 
 class ConfigDocument;
 class ConfigTreeModel;
+class CsvActions;
 class MenuStates;
 class PropertyPages;
 class ServiceManager;
@@ -81,6 +82,7 @@ public:
     ConfigDocument& document() const { return *m_document; }
     TreeActions& treeActions() const { return *m_actions; }
     TransferActions& transferActions() const { return *m_transfer; }
+    CsvActions& csvActions() const { return *m_csv; }
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
     ConfigTreeModel& treeModel() const { return *m_model; }
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<ConfigDocument> m_document;
     std::unique_ptr<ConfigTreeModel> m_model;
     std::unique_ptr<TransferActions> m_transfer;
+    std::unique_ptr<CsvActions> m_csv;
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;

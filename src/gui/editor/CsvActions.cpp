@@ -34,6 +34,10 @@ constexpr int kImportEditName = 20040;
 
 } // namespace
 
+frmExport* CsvActions::chooser() const {
+    return m_chooser;
+}
+
 CsvActions::CsvActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
                        QWidget* parent)
     : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),

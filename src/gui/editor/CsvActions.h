@@ -43,7 +43,7 @@ public:
     void setCodePage(const QByteArray& codePage) { m_codePage = codePage; }
 
     // The chooser while a command shows it (for tests and the window); nullptr otherwise.
-    frmExport* chooser() const { return m_chooser; }
+    frmExport* chooser() const;
 
 signals:
     // The import chooser has closed, whatever happened in it: the window gives the tree the

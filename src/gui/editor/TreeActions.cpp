@@ -123,7 +123,10 @@ void TreeActions::mnuPopupItem_Click(int index) {
         m_hooks.importSubtree();
     else if (index == 18 && m_hooks.exportSubtree)
         m_hooks.exportSubtree();
-    // 20 and 21 (CSV) come with their own commands.
+    else if (index == 20 && m_hooks.importCsv)
+        m_hooks.importCsv();
+    else if (index == 21 && m_hooks.exportCsv)
+        m_hooks.exportCsv();
 }
 
 // ---- Add ----

@@ -29,6 +29,8 @@ public:
         std::function<void()> pasteSubtree;        // Paste, Ctrl+V in the tree
         std::function<void()> importSubtree;       // the pop-up's Import
         std::function<void()> exportSubtree;       // the pop-up's Export
+        std::function<void()> importCsv;           // the pop-up's Import from CSV file
+        std::function<void()> exportCsv;           // the pop-up's Export to CSV file
     };
 
     TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
