@@ -589,7 +589,10 @@ bool frmPellorAction::eventFilter(QObject* watched, QEvent* event) {
         } else if (watched == txtTimeout && leaving && !m_checkingTimeout &&
                    QApplication::focusWidget() != cmdCancel) {
             // After the event, so that the focus can be taken back.
-            QTimer::singleShot(0, this, [this] { checkRacTimeout(); });
+            QTimer::singleShot(0, this, [this] {
+                if (isVisible()) // not after OK or Cancel closed the window
+                    checkRacTimeout();
+            });
         }
     } else if (watched == txtPortNumber && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -1,6 +1,10 @@
 // Service control through systemctl with canned systemctl runs: the state codes read from
 // "systemctl show", start and stop with their refusals, and the bounded wait of a stop.
+#include "core/platform/QProcessRunner.h"
 #include "core/platform/SystemdServiceManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -316,6 +320,56 @@ private slots:
         QVERIFY(r.clock->now - begin <= SystemdServiceManager::StopWaitMs + r.runner->runMs);
         QCOMPARE(r.clock->sleeps, 0);
         QCOMPARE(r.manager.QueryServiceState("Pellor"), 3); // still stopping, left to systemd
+    }
+
+    // The real process runner: output, exit codes and a program that is not there.
+    void processRunner() {
+        QProcessRunner runner;
+        const ProcessOutcome done =
+            runner.run("/bin/sh", {"-c", "echo out; echo err >&2; exit 3"}, 10000);
+        QVERIFY(done.started);
+        QVERIFY(!done.timedOut);
+        QCOMPARE(done.exitCode, 3);
+        QCOMPARE(done.standardOutput, QByteArray("out\n"));
+        QCOMPARE(done.standardError, QByteArray("err\n"));
+        QVERIFY(!done.succeeded());
+        const ProcessOutcome missing = runner.run("/nonexistent/systemctl", {}, 10000);
+        QVERIFY(!missing.started);
+        QVERIFY(!missing.errorString.isEmpty());
+        QCOMPARE(SystemdServiceManager::stateFromShow(missing), -1);
+    }
+
+    // A stand-in systemctl script: the arguments reach it as separate words and its answers
+    // come back through real processes.
+    void standInSystemctl() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath("calls.log");
+        const QString script = dir.filePath("systemctl");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n"
+                   "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"$PELLOR_LOG\"\n"
+                   "echo >> \"$PELLOR_LOG\"\n"
+                   "case \"$*\" in\n"
+                   "  *show*) printf 'LoadState=loaded\\nActiveState=inactive\\nSubState=dead\\n' ;;\n"
+                   "  *start*) echo 'Failed to start Pellor.service: Interactive authentication "
+                   "required.' >&2; exit 1 ;;\n"
+                   "esac\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PELLOR_LOG", QFile::encodeName(log));
+        SystemdServiceManager manager(nullptr, nullptr, SystemdServiceManager::Scope::System, script);
+        QCOMPARE(manager.QueryServiceState("Pellor"), 1);
+        QVERIFY(!manager.StartServiceByName("Pellor"));
+        qunsetenv("PELLOR_LOG");
+        QFile calls(log);
+        QVERIFY(calls.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = calls.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QByteArray("[--no-ask-password][show][-p][LoadState][-p][ActiveState]"
+                                      "[-p][SubState][-p][FreezerState][Pellor.service]"));
+        QCOMPARE(lines[2], QByteArray("[--no-ask-password][start][Pellor.service]"));
     }
 
     void unitNames() {

@@ -46,7 +46,7 @@ struct SettingsDialogFixture {
         settings.m_colCoAPOpt = {QStringLiteral("Conn=udp, CoAPClient=False, Timeout=500")};
     }
 
-    QString programFolder() const { return dir.filePath("bin") + QLatin1Char('/'); }
+    QString programFolder() const { return dir.filePath("Pellor/bin") + QLatin1Char('/'); }
 
     std::unique_ptr<frmPellorAction> open() {
         return std::make_unique<frmPellorAction>(frmPellorAction::Context{
