@@ -2,7 +2,10 @@
 // records instead of starting.
 #include "RecordingLauncher.h"
 
+#include "core/platform/DetachedProcessLauncher.h"
 #include "core/platform/clsShowGuide.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -78,6 +81,20 @@ private slots:
         guide.ShellEnd(0);
         guide.ShellEnd(4242); // never started: not running
         QCOMPARE(rounds, 0);
+    }
+
+    // The real launcher: a program that is there starts, one that is not says why.
+    void detachedLauncher() {
+        DetachedProcessLauncher launcher;
+        const LaunchResult started = launcher.startDetached("/bin/sh", {"-c", "exit 0"});
+        QVERIFY(started.started);
+        QVERIFY(started.processId > 0);
+        QVERIFY(started.errorString.isEmpty());
+        const LaunchResult missing = launcher.startDetached(m_dir.filePath("PellorTester"), {});
+        QVERIFY(!missing.started);
+        QVERIFY(!missing.errorString.isEmpty());
+        QVERIFY(launcher.isRunning(QCoreApplication::applicationPid()));
+        QVERIFY(!launcher.isRunning(0));
     }
 
 private:
