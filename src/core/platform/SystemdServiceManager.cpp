@@ -137,16 +137,20 @@ qint32 SystemdServiceManager::QueryServiceState(const QString& serviceName) {
 
 bool SystemdServiceManager::StartServiceByName(const QString& serviceName) {
     const QString unit = unitName(serviceName);
+    const qint64 begin = m_clock->nowMs();
     if (queryState(unit, QueryTimeoutMs) < 0)
         return false; // no service manager, or no such unit
+    // systemctl waits for the start job (for a simple service only until it has started the
+    // process); a unit slow to come up outlives the time limit and reads start pending.
     QStringList args = commonArguments();
     args << QStringLiteral("start") << unit;
-    const ProcessOutcome start = m_runner->run(m_systemctl, args, StartTimeoutMs);
+    const qint64 requestTime = std::max<qint64>(1, StartWaitMs - (m_clock->nowMs() - begin));
+    const ProcessOutcome start = m_runner->run(m_systemctl, args, static_cast<int>(requestTime));
     if (start.succeeded())
         return true;
     if (start.timedOut) {
-        // The unit takes long to come up; the request stands when systemd is starting it.
-        const qint32 state = queryState(unit, QueryTimeoutMs);
+        // The request stands when systemd is still starting the unit.
+        const qint32 state = queryState(unit, LastQueryTimeoutMs);
         return state == StartPending || state == Running;
     }
     qCWarning(lcPellor).noquote() << "StartServiceByName" << unit << start.exitCode

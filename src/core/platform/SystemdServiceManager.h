@@ -23,16 +23,18 @@ namespace pellor {
 // Waiting is bounded: every systemctl run has a time limit. A stop waits for systemd's stop
 // job and then looks at the state every PollPauseMs while it reads 3 (stop pending), at most
 // StopWaitMs for both together. A unit still stopping after that is left to systemd and
-// reads 3 until it has stopped.
+// reads 3 until it has stopped. A start waits at most StartWaitMs for systemd's start job
+// (plus one short look at the state when the job is still running).
 class SystemdServiceManager : public ServiceManager {
 public:
     enum class Scope { System, User };
 
     static constexpr int StopWaitMs = 15000;
     static constexpr int PollPauseMs = 5;
-    // The time limit of one state query and of a start request.
+    static constexpr int StartWaitMs = 15000;
+    // The time limit of one state query, and of the look after a start that took too long.
     static constexpr int QueryTimeoutMs = 5000;
-    static constexpr int StartTimeoutMs = 15000;
+    static constexpr int LastQueryTimeoutMs = 1000;
 
     // runner and clock: the real ones when null. Scope::User controls the units of the
     // user's own service manager (systemctl --user).

@@ -322,6 +322,21 @@ private slots:
         QCOMPARE(r.manager.QueryServiceState("Pellor"), 3); // still stopping, left to systemd
     }
 
+    // A start whose job outlives the bound: systemctl is cut there, one short look follows.
+    void slowStartIsCutAtTheBound() {
+        Rig r;
+        r.runner->shows = {show("loaded", "inactive"), show("loaded", "activating", "start")};
+        r.runner->requests = {timedOut()};
+        const qint64 begin = r.clock->now;
+        QVERIFY(r.manager.StartServiceByName("Pellor"));
+        QCOMPARE(r.runner->timeouts,
+                 (QList<int>{SystemdServiceManager::QueryTimeoutMs,
+                             int(SystemdServiceManager::StartWaitMs - r.runner->runMs),
+                             SystemdServiceManager::LastQueryTimeoutMs}));
+        QVERIFY(r.clock->now - begin <=
+                SystemdServiceManager::StartWaitMs + SystemdServiceManager::LastQueryTimeoutMs);
+    }
+
     // The real process runner: output, exit codes and a program that is not there.
     void processRunner() {
         QProcessRunner runner;

@@ -254,48 +254,46 @@ private slots:
 
     void pellorCmd_data() {
         QTest::addColumn<QString>("folderName");
-        QTest::addColumn<std::optional<QString>>("answer"); // nullopt: the proposal
+        QTest::addColumn<std::optional<QString>>("answer"); // nullopt: the proposal as it is
         QTest::addColumn<bool>("cancel");
-        QTest::addColumn<QString>("program");                // below the program folder
-        QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("proposal confirmed") << "bin" << std::optional<QString>() << false
-                                            << "PellorCmd" << QStringList{"/"};
+        QTest::addColumn<QStringList>("run"); // program and arguments; "<folder>" is the folder
+        QTest::newRow("proposal confirmed")
+            << "bin" << std::optional<QString>() << false << QStringList{"<folder>PellorCmd", "/"};
         QTest::newRow("proposal in a folder with a space")
-            << "my bin" << std::optional<QString>() << false << "PellorCmd" << QStringList{"/"};
+            << "my bin" << std::optional<QString>() << false
+            << QStringList{"<folder>PellorCmd", "/"};
         QTest::newRow("own command line")
             << "bin" << std::optional<QString>("PellorCmd /start \"Line 2\"") << false
-            << "" << QStringList{"/start", "Line 2"};
-        QTest::newRow("empty answer") << "bin" << std::optional<QString>("") << false << ""
+            << QStringList{"PellorCmd", "/start", "Line 2"};
+        QTest::newRow("empty answer") << "bin" << std::optional<QString>("") << false
                                       << QStringList{};
-        QTest::newRow("cancelled") << "bin" << std::optional<QString>() << true << ""
-                                   << QStringList{};
+        QTest::newRow("only spaces") << "bin" << std::optional<QString>("   ") << false
+                                     << QStringList{};
+        QTest::newRow("cancelled") << "bin" << std::optional<QString>() << true << QStringList{};
     }
     void pellorCmd() {
         QFETCH(QString, folderName);
         QFETCH(std::optional<QString>, answer);
         QFETCH(bool, cancel);
-        QFETCH(QString, program);
-        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, run);
         Commands c;
         const QString folder = c.dir.filePath(folderName) + QLatin1Char('/');
         c.commands.setProgramFolder(folder);
-        const QString proposal = c.commands.proposedCmdLine();
         if (cancel)
             c.prompter.answerText(std::nullopt);
         else
-            c.prompter.answerText(answer ? *answer : proposal);
+            c.prompter.answerText(answer ? *answer : c.commands.proposedCmdLine());
         c.commands.mnuActionItem_Click(10);
         QCOMPARE(c.prompter.asked().size(), 1);
         QCOMPARE(c.prompter.asked()[0].kind, QStringLiteral("input"));
         QCOMPARE(c.prompter.asked()[0].text, c.locale.GetString(104));
-        const bool runs = !cancel && (!answer || !answer->isEmpty());
-        QCOMPARE(c.launcher.launches.size(), runs ? 1 : 0);
-        if (runs) {
-            const QString expected =
-                answer ? QStringLiteral("PellorCmd") : folder + QStringLiteral("PellorCmd");
-            QCOMPARE(c.launcher.launches[0].program, program.isEmpty() ? expected : folder + program);
-            QCOMPARE(c.launcher.launches[0].arguments, arguments);
+        QCOMPARE(c.launcher.launches.size(), run.isEmpty() ? 0 : 1);
+        if (!run.isEmpty()) {
+            run[0].replace("<folder>", folder);
+            QCOMPARE(c.launcher.launches[0].program, run[0]);
+            QCOMPARE(c.launcher.launches[0].arguments, run.mid(1));
         }
+        QCOMPARE(c.refreshes, 1);
     }
 
     void manual_data() {
