@@ -49,8 +49,9 @@ SystemdServiceManager::SystemdServiceManager(std::shared_ptr<ProcessRunner> runn
       m_systemctl(std::move(systemctl)) {}
 
 SystemdServiceManager::Scope SystemdServiceManager::scopeFromEnvironment() {
-    return qEnvironmentVariable("PELLOR_SERVICE_SCOPE").trimmed().compare(
-               QLatin1String("user"), Qt::CaseInsensitive) == 0
+    return qEnvironmentVariable("PELLOR_SERVICE_SCOPE")
+                       .trimmed()
+                       .compare(QLatin1String("user"), Qt::CaseInsensitive) == 0
                ? Scope::User
                : Scope::System;
 }
@@ -125,9 +126,8 @@ qint32 SystemdServiceManager::queryState(const QString& unit, int timeoutMs) {
     const ProcessOutcome show = m_runner->run(m_systemctl, args, timeoutMs);
     const qint32 state = stateFromShow(show);
     if (state <= 0)
-        qCDebug(lcPellor).noquote()
-            << "QueryServiceState" << unit << state << show.errorString
-            << QString::fromUtf8(show.standardError).trimmed();
+        qCDebug(lcPellor).noquote() << "QueryServiceState" << unit << state << show.errorString
+                                    << QString::fromUtf8(show.standardError).trimmed();
     return state;
 }
 
@@ -171,9 +171,9 @@ bool SystemdServiceManager::StopServiceByName(const QString& serviceName) {
     const qint64 requestTime = std::max<qint64>(1, StopWaitMs - (m_clock->nowMs() - begin));
     const ProcessOutcome stop = m_runner->run(m_systemctl, args, static_cast<int>(requestTime));
     if (!stop.succeeded() && !stop.timedOut) {
-        qCWarning(lcPellor).noquote() << "StopServiceByName" << unit << stop.exitCode
-                                      << stop.errorString
-                                      << QString::fromUtf8(stop.standardError).trimmed();
+        qCWarning(lcPellor).noquote()
+            << "StopServiceByName" << unit << stop.exitCode << stop.errorString
+            << QString::fromUtf8(stop.standardError).trimmed();
         if (refusedAccess(stop))
             return false;
         return true; // the unit refused: the state shows it

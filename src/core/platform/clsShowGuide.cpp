@@ -11,8 +11,7 @@ namespace pellor {
 
 clsShowGuide::clsShowGuide(ProcessLauncher& launcher, std::function<void()> processEvents,
                            QString opener)
-    : m_launcher(launcher), m_processEvents(std::move(processEvents)),
-      m_opener(std::move(opener)) {
+    : m_launcher(launcher), m_processEvents(std::move(processEvents)), m_opener(std::move(opener)) {
     if (!m_processEvents)
         m_processEvents = [] {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

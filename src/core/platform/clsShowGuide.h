@@ -15,8 +15,7 @@ class clsShowGuide {
 public:
     // processEvents: lets the window handle what is pending, called between two looks at
     // the process (by default QCoreApplication::processEvents with a short pause).
-    explicit clsShowGuide(ProcessLauncher& launcher,
-                          std::function<void()> processEvents = {},
+    explicit clsShowGuide(ProcessLauncher& launcher, std::function<void()> processEvents = {},
                           QString opener = QStringLiteral("xdg-open"));
 
     // Applies the verb to the file: "open" (or an empty verb) opens it with the desktop's

@@ -11,8 +11,7 @@ bool blank(const QString& text) {
 }
 
 // Calls take(key, value) for every trimmed part of the entry.
-template <typename Take>
-void forEachPart(const QString& entry, Take take) {
+template <typename Take> void forEachPart(const QString& entry, Take take) {
     const QStringList parts = entry.split(QLatin1Char(','));
     for (const QString& raw : parts) {
         const QString part = raw.trimmed();

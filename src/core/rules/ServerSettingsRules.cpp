@@ -33,7 +33,8 @@ QString PortText(const QString& text, qint32 storedPort) {
 
 qint32 StepPort(const QString& text, int step) {
     const double next = NumberText::val(text) + step;
-    return static_cast<qint32>(std::clamp<double>(NumberText::roundHalfEven(next), PortMin, PortMax));
+    return static_cast<qint32>(
+        std::clamp<double>(NumberText::roundHalfEven(next), PortMin, PortMax));
 }
 
 QString BuildEndpointUrl(const QString& computerName, qint32 port) {

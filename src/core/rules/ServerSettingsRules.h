@@ -42,9 +42,9 @@ LogFileField LogFileFieldFor(int logType, const QString& fileName, const QString
 
 // What the variant lets the user change (variant numbers of ProgramVariant).
 struct VariantEnabling {
-    bool capture = false;      // RAC packet capture
-    bool servers = false;      // DDE, JNI and CORBA servers
-    bool racAndCoap = false;   // the RAC and CoAP server switches
+    bool capture = false;    // RAC packet capture
+    bool servers = false;    // DDE, JNI and CORBA servers
+    bool racAndCoap = false; // the RAC and CoAP server switches
     bool operator==(const VariantEnabling&) const = default;
 };
 VariantEnabling EnablingForVariant(qint32 variant);

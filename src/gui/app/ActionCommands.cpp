@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QProcess>
+#include <QSysInfo>
 
 #ifndef PELLOR_VERSION
 #define PELLOR_VERSION "0.0.0"
@@ -65,11 +65,10 @@ QList<ActionCommands::MenuEntry> ActionCommands::ActionMenu() {
 
 ActionCommands::ActionCommands(ProgramState& state, ProgramVariant variant, Prompter& prompter,
                                const modLocale& locale, ServiceManager& services,
-                               SettingsGetter settings, ProcessLauncher& launcher,
-                               QWidget* window)
+                               SettingsGetter settings, ProcessLauncher& launcher, QWidget* window)
     : m_state(state), m_variant(std::move(variant)), m_prompter(prompter), m_locale(locale),
-      m_services(services), m_settings(std::move(settings)), m_launcher(launcher),
-      m_window(window), m_guide(launcher), m_programFolder(ProgramPaths::folder()),
+      m_services(services), m_settings(std::move(settings)), m_launcher(launcher), m_window(window),
+      m_guide(launcher), m_programFolder(ProgramPaths::folder()),
       m_computerName(QSysInfo::machineHostName()),
       m_version(QVersionNumber::fromString(QLatin1String(PELLOR_VERSION))) {}
 
@@ -151,7 +150,7 @@ void ActionCommands::ShowSettings() {
     clsPellorData* settings = m_settings ? m_settings() : nullptr;
     if (!settings)
         return;
-    frmPellorAction::Context context{*settings, m_state,     m_variant.number, m_prompter,
+    frmPellorAction::Context context{*settings, m_state,    m_variant.number, m_prompter,
                                      m_locale,  m_launcher, m_programFolder,  m_computerName};
     frmPellorAction dialog(context, m_window);
     dialog.exec();
@@ -162,7 +161,8 @@ void ActionCommands::RegisterServer(bool asService) {
     if (executable.isEmpty())
         return;
     const QString fileName = QFileInfo(executable).fileName();
-    const int style = MessageStyle::OkCancel + MessageStyle::Exclamation + MessageStyle::DefaultButton2;
+    const int style =
+        MessageStyle::OkCancel + MessageStyle::Exclamation + MessageStyle::DefaultButton2;
     const int answer = asService
                            ? m_locale.ShowMessage(m_prompter, 428, style, TextOrId(), {fileName})
                            : m_locale.ShowMessage(m_prompter, 427, style, TextOrId(), {fileName});
@@ -194,8 +194,8 @@ void ActionCommands::RunTool(const QString& toolName) {
 }
 
 void ActionCommands::RunCmd() {
-    const std::optional<QString> answer =
-        m_prompter.inputBox(m_locale.GetString(104), ProgramPaths::programName(), proposedCmdLine());
+    const std::optional<QString> answer = m_prompter.inputBox(
+        m_locale.GetString(104), ProgramPaths::programName(), proposedCmdLine());
     if (!answer || answer->isEmpty())
         return;
     const QStringList words = QProcess::splitCommand(*answer);
@@ -205,16 +205,16 @@ void ActionCommands::RunCmd() {
 }
 
 void ActionCommands::mnuHelpManual_Click() {
-    const qint64 viewer = m_guide.ShellStart(0,
-                                             QStringLiteral("open"), manualPath(), NormalWindow);
+    const qint64 viewer = m_guide.ShellStart(0, QStringLiteral("open"), manualPath(), NormalWindow);
     if (viewer == 0)
         m_locale.ShowMessage(m_prompter, 437, MessageStyle::OkOnly + MessageStyle::Exclamation);
 }
 
 void ActionCommands::mnuHelpVersion_Click() {
-    QString text = m_locale.GetStringArgs(
-        105, {ProgramPaths::programName(), QString::number(m_version.majorVersion()),
-              QString::number(m_version.minorVersion()), QString::number(m_version.microVersion())});
+    QString text = m_locale.GetStringArgs(105, {ProgramPaths::programName(),
+                                                QString::number(m_version.majorVersion()),
+                                                QString::number(m_version.minorVersion()),
+                                                QString::number(m_version.microVersion())});
     if (m_variant.number == ProgramVariant::Ventor)
         text += QStringLiteral("\n\n") + m_locale.GetString(106) + QLatin1Char('\n') +
                 m_locale.GetString(107);
@@ -224,8 +224,9 @@ void ActionCommands::mnuHelpVersion_Click() {
 bool ActionCommands::launch(const QString& program, const QStringList& arguments) {
     const LaunchResult result = m_launcher.startDetached(program, arguments);
     if (!result.started)
-        showFailure(result.errorString.isEmpty() ? program
-                                                 : program + QStringLiteral(": ") + result.errorString);
+        showFailure(result.errorString.isEmpty()
+                        ? program
+                        : program + QStringLiteral(": ") + result.errorString);
     return result.started;
 }
 

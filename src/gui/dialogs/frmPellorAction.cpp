@@ -160,13 +160,11 @@ void frmPellorAction::connectRules() {
     connect(chkEnaUserPw, &QCheckBox::toggled, this, &frmPellorAction::SetLogonEnabled);
     connect(cmbLogLevel, &QComboBox::currentIndexChanged, this,
             &frmPellorAction::cmbLogLevel_Change);
-    connect(cmbLogType, &QComboBox::currentIndexChanged, this,
-            &frmPellorAction::cmbLogType_Change);
+    connect(cmbLogType, &QComboBox::currentIndexChanged, this, &frmPellorAction::cmbLogType_Change);
     connect(cmdAdd, &QPushButton::clicked, this, &frmPellorAction::cmdAdd_Click);
     connect(cmdAddCoAP, &QPushButton::clicked, this, &frmPellorAction::cmdAddCoAP_Click);
     connect(cmdDelete, &QPushButton::clicked, this, [this] { deleteSelected(listRACOption); });
-    connect(cmdDeleteCoAP, &QPushButton::clicked, this,
-            [this] { deleteSelected(listCoAPOption); });
+    connect(cmdDeleteCoAP, &QPushButton::clicked, this, [this] { deleteSelected(listCoAPOption); });
     connect(listRACOption, &QListWidget::itemClicked, this, &frmPellorAction::listRACOption_Click);
     connect(listRACOption, &QListWidget::currentRowChanged, this,
             &frmPellorAction::listRACOption_Click);
@@ -216,9 +214,9 @@ void frmPellorAction::chkRacServer_Click() {
 
 void frmPellorAction::chkCoAPServer_Click() {
     const bool on = ticked(chkCoAPServer);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtConn, txtSendRetry, txtRecvRetry, txtTout,
-                                                      txtPacketOpt, cmdAddCoAP, cmdDeleteCoAP,
-                                                      listCoAPOption})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{txtConn, txtSendRetry, txtRecvRetry, txtTout, txtPacketOpt,
+                                         cmdAddCoAP, cmdDeleteCoAP, listCoAPOption})
         enableControl(w, on);
 }
 
@@ -326,8 +324,8 @@ void frmPellorAction::cmdUpdate_Click() {
     if (!QFileInfo::exists(script)) {
         failure = script + QStringLiteral(": ") + qt_error_string(ENOENT);
     } else {
-        const LaunchResult r = m_ctx.launcher.startDetached(
-            QStringLiteral("/bin/sh"), {script}, QFileInfo(script).absolutePath());
+        const LaunchResult r = m_ctx.launcher.startDetached(QStringLiteral("/bin/sh"), {script},
+                                                            QFileInfo(script).absolutePath());
         if (!r.started)
             failure = script + QStringLiteral(": ") + r.errorString;
     }
@@ -347,7 +345,8 @@ void frmPellorAction::txtPortNumber_Change() {
 }
 
 void frmPellorAction::stepPort(int step) {
-    txtPortNumber->setText(QString::number(ServerSettingsRules::StepPort(txtPortNumber->text(), step)));
+    txtPortNumber->setText(
+        QString::number(ServerSettingsRules::StepPort(txtPortNumber->text(), step)));
 }
 
 bool frmPellorAction::checkRacTimeout() {
@@ -366,7 +365,8 @@ bool frmPellorAction::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Focus going to another window (a message box, the menu) is no leaving.
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool leaving =
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
         if (watched == txtLCID && leaving) {
             normalizeLcid();
         } else if (watched == txtTimeout && leaving && !m_checkingTimeout &&

@@ -148,8 +148,8 @@ QWidget* frmPellorAction::buildOpcUaTab() {
     txtPortNumber = lineEdit("txtPortNumber");
     txtPortNumber->setMaxLength(5);
     txtPortNumber->setAlignment(Qt::AlignRight);
-    txtPortNumber->setMaximumWidth(txtPortNumber->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("0000000")) + 16);
+    txtPortNumber->setMaximumWidth(
+        txtPortNumber->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     vsPort = new QWidget;
     vsPort->setObjectName(QStringLiteral("vsPort"));
     auto* arrows = new QVBoxLayout(vsPort);
@@ -222,7 +222,7 @@ QWidget* frmPellorAction::buildCoAPTab() {
     txtTout = lineEdit("txtTout", QStringLiteral("500"), QStringLiteral("Unit=ms"));
     addRow(form, QStringLiteral("Timeout : #4017"), txtTout);
     txtPacketOpt = lineEdit("txtPacketOpt", QStringLiteral("0:0:0"),
-                           QStringLiteral("[<Convert>[:<URIEncode>[:<Space>]]]"));
+                            QStringLiteral("[<Convert>[:<URIEncode>[:<Space>]]]"));
     addRow(form, QStringLiteral("PacketOpt : #4018"), txtPacketOpt);
     layout->addLayout(form);
     auto* buttons = new QHBoxLayout;

@@ -37,8 +37,8 @@ ProcessOutcome exited(int code, const QByteArray& out = {}, const QByteArray& er
 
 ProcessOutcome show(const char* load, const char* active, const char* sub = "dead",
                     const char* freezer = "running") {
-    return exited(0, QByteArray("ActiveState=") + active + "\nSubState=" + sub + "\nLoadState=" +
-                         load + "\nFreezerState=" + freezer + "\n");
+    return exited(0, QByteArray("ActiveState=") + active + "\nSubState=" + sub +
+                         "\nLoadState=" + load + "\nFreezerState=" + freezer + "\n");
 }
 
 ProcessOutcome notStarted() {
@@ -61,14 +61,15 @@ class ScriptedRunner : public ProcessRunner {
 public:
     explicit ScriptedRunner(FakeClock& clock) : m_clock(clock) {}
 
-    ProcessOutcome run(const QString& program, const QStringList& arguments, int timeoutMs) override {
+    ProcessOutcome run(const QString& program, const QStringList& arguments,
+                       int timeoutMs) override {
         programs << program;
         calls << arguments;
         timeouts << timeoutMs;
         const bool isShow = arguments.contains(QStringLiteral("show"));
         QList<ProcessOutcome>& queue = isShow ? shows : requests;
-        const ProcessOutcome o = queue.size() > 1 ? queue.takeFirst()
-                                                  : queue.value(0, notStarted());
+        const ProcessOutcome o =
+            queue.size() > 1 ? queue.takeFirst() : queue.value(0, notStarted());
         m_clock.now += o.timedOut ? timeoutMs : runMs;
         return o;
     }
@@ -132,8 +133,9 @@ private slots:
             << exited(0, "LoadState=loaded\r\nActiveState=inactive\r\nSubState=dead\r\n") << 1;
         QTest::newRow("systemctl missing") << notStarted() << -1;
         QTest::newRow("no systemd to talk to")
-            << exited(1, {}, "System has not been booted with systemd as init system (PID 1). "
-                             "Can't operate.\nFailed to connect to bus: Host is down\n")
+            << exited(1, {},
+                      "System has not been booted with systemd as init system (PID 1). "
+                      "Can't operate.\nFailed to connect to bus: Host is down\n")
             << -1;
         QTest::newRow("query timed out") << timedOut() << 0;
         QTest::newRow("empty output") << exited(0) << 0;
@@ -177,9 +179,11 @@ private slots:
         QTest::newRow("done") << exited(0) << false;
         QTest::newRow("systemctl missing") << notStarted() << true;
         QTest::newRow("polkit: authentication needed")
-            << exited(1, {}, "Failed to stop Pellor.service: Interactive authentication required.\n")
+            << exited(1, {},
+                      "Failed to stop Pellor.service: Interactive authentication required.\n")
             << true;
-        QTest::newRow("no permission exit code") << exited(4, {}, "Failed: Access denied\n") << true;
+        QTest::newRow("no permission exit code")
+            << exited(4, {}, "Failed: Access denied\n") << true;
         QTest::newRow("not installed exit code") << exited(5) << true;
         QTest::newRow("unit not loaded")
             << exited(1, {}, "Failed to stop Pellor.service: Unit Pellor.service not loaded.\n")
@@ -202,22 +206,24 @@ private slots:
         using L = QList<ProcessOutcome>;
         QTest::newRow("started") << L{show("loaded", "inactive")} << L{exited(0)} << true
                                  << QStringList{"show", "start"};
-        QTest::newRow("unit does not exist") << L{show("not-found", "inactive")} << L{exited(0)}
-                                             << false << QStringList{"show"};
-        QTest::newRow("systemctl missing") << L{notStarted()} << L{notStarted()} << false
-                                           << QStringList{"show"};
+        QTest::newRow("unit does not exist")
+            << L{show("not-found", "inactive")} << L{exited(0)} << false << QStringList{"show"};
+        QTest::newRow("systemctl missing")
+            << L{notStarted()} << L{notStarted()} << false << QStringList{"show"};
         QTest::newRow("polkit refuses")
             << L{show("loaded", "inactive")}
-            << L{exited(1, {}, "Failed to start Pellor.service: Interactive authentication required.\n")}
+            << L{exited(1, {},
+                        "Failed to start Pellor.service: Interactive authentication required.\n")}
             << false << QStringList{"show", "start"};
         QTest::newRow("unit fails to start")
             << L{show("loaded", "inactive")}
-            << L{exited(1, {}, "Job for Pellor.service failed because the control process exited "
-                               "with error code.\n")}
+            << L{exited(1, {},
+                        "Job for Pellor.service failed because the control process exited "
+                        "with error code.\n")}
             << false << QStringList{"show", "start"};
         QTest::newRow("slow start still coming up")
-            << L{show("loaded", "inactive"), show("loaded", "activating", "start")}
-            << L{timedOut()} << true << QStringList{"show", "start", "show"};
+            << L{show("loaded", "inactive"), show("loaded", "activating", "start")} << L{timedOut()}
+            << true << QStringList{"show", "start", "show"};
         QTest::newRow("slow start gave up")
             << L{show("loaded", "inactive"), show("loaded", "failed", "failed")} << L{timedOut()}
             << false << QStringList{"show", "start", "show"};
@@ -252,7 +258,8 @@ private slots:
             << L{show("loaded", "active", "running"), show("loaded", "inactive")} << L{exited(0)}
             << true << QStringList{"show", "stop", "show"} << 0;
         QTest::newRow("stop pending twice")
-            << L{show("loaded", "active", "running"), show("loaded", "deactivating", "stop-sigterm"),
+            << L{show("loaded", "active", "running"),
+                 show("loaded", "deactivating", "stop-sigterm"),
                  show("loaded", "deactivating", "stop-sigterm"), show("loaded", "inactive")}
             << L{exited(0)} << true << QStringList{"show", "stop", "show", "show", "show"} << 2;
         QTest::newRow("query fails while stopping: wait ends")
@@ -260,17 +267,19 @@ private slots:
             << L{exited(0)} << true << QStringList{"show", "stop", "show", "show"} << 1;
         QTest::newRow("unit does not exist") << L{show("not-found", "inactive")} << L{exited(0)}
                                              << false << QStringList{"show"} << 0;
-        QTest::newRow("systemctl missing") << L{notStarted()} << L{exited(0)} << false
-                                           << QStringList{"show"} << 0;
+        QTest::newRow("systemctl missing")
+            << L{notStarted()} << L{exited(0)} << false << QStringList{"show"} << 0;
         QTest::newRow("polkit refuses")
             << L{show("loaded", "active", "running")}
-            << L{exited(1, {}, "Failed to stop Pellor.service: Interactive authentication required.\n")}
+            << L{exited(1, {},
+                        "Failed to stop Pellor.service: Interactive authentication required.\n")}
             << false << QStringList{"show", "stop"} << 0;
         QTest::newRow("unit refuses: no failure")
             << L{show("loaded", "active", "running")}
-            << L{exited(1, {}, "Failed to stop Pellor.service: Operation refused, unit Pellor.service "
-                               "may be requested by dependency only (it is configured to refuse "
-                               "manual start/stop).\n")}
+            << L{exited(1, {},
+                        "Failed to stop Pellor.service: Operation refused, unit Pellor.service "
+                        "may be requested by dependency only (it is configured to refuse "
+                        "manual start/stop).\n")}
             << true << QStringList{"show", "stop"} << 0;
     }
     void stop() {
@@ -316,7 +325,8 @@ private slots:
         r.runner->requests = {timedOut()};
         const qint64 begin = r.clock->now;
         QVERIFY(r.manager.StopServiceByName("Pellor"));
-        QCOMPARE(r.runner->timeouts.value(1), int(SystemdServiceManager::StopWaitMs - r.runner->runMs));
+        QCOMPARE(r.runner->timeouts.value(1),
+                 int(SystemdServiceManager::StopWaitMs - r.runner->runMs));
         QVERIFY(r.clock->now - begin <= SystemdServiceManager::StopWaitMs + r.runner->runMs);
         QCOMPARE(r.clock->sleeps, 0);
         QCOMPARE(r.manager.QueryServiceState("Pellor"), 3); // still stopping, left to systemd
@@ -363,18 +373,20 @@ private slots:
         const QString script = dir.filePath("systemctl");
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("#!/bin/sh\n"
-                   "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"$PELLOR_LOG\"\n"
-                   "echo >> \"$PELLOR_LOG\"\n"
-                   "case \"$*\" in\n"
-                   "  *show*) printf 'LoadState=loaded\\nActiveState=inactive\\nSubState=dead\\n' ;;\n"
-                   "  *start*) echo 'Failed to start Pellor.service: Interactive authentication "
-                   "required.' >&2; exit 1 ;;\n"
-                   "esac\n");
+        file.write(
+            "#!/bin/sh\n"
+            "for a in \"$@\"; do printf '[%s]' \"$a\"; done >> \"$PELLOR_LOG\"\n"
+            "echo >> \"$PELLOR_LOG\"\n"
+            "case \"$*\" in\n"
+            "  *show*) printf 'LoadState=loaded\\nActiveState=inactive\\nSubState=dead\\n' ;;\n"
+            "  *start*) echo 'Failed to start Pellor.service: Interactive authentication "
+            "required.' >&2; exit 1 ;;\n"
+            "esac\n");
         file.close();
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         qputenv("PELLOR_LOG", QFile::encodeName(log));
-        SystemdServiceManager manager(nullptr, nullptr, SystemdServiceManager::Scope::System, script);
+        SystemdServiceManager manager(nullptr, nullptr, SystemdServiceManager::Scope::System,
+                                      script);
         QCOMPARE(manager.QueryServiceState("Pellor"), 1);
         QVERIFY(!manager.StartServiceByName("Pellor"));
         qunsetenv("PELLOR_LOG");

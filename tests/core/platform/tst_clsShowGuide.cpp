@@ -29,13 +29,20 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("viewerFails");
         QTest::addColumn<bool>("started");
-        QTest::newRow("open") << "open" << "Pellor.pdf" << false << true;
-        QTest::newRow("empty verb opens") << "" << "Pellor.pdf" << false << true;
-        QTest::newRow("verb in capitals") << "OPEN" << "Pellor.pdf" << false << true;
-        QTest::newRow("missing file") << "open" << "Tovan.pdf" << false << false;
-        QTest::newRow("no file") << "open" << "" << false << false;
-        QTest::newRow("verb not known") << "print" << "Pellor.pdf" << false << false;
-        QTest::newRow("viewer cannot start") << "open" << "Pellor.pdf" << true << false;
+        QTest::newRow("open") << "open"
+                              << "Pellor.pdf" << false << true;
+        QTest::newRow("empty verb opens") << ""
+                                          << "Pellor.pdf" << false << true;
+        QTest::newRow("verb in capitals") << "OPEN"
+                                          << "Pellor.pdf" << false << true;
+        QTest::newRow("missing file") << "open"
+                                      << "Tovan.pdf" << false << false;
+        QTest::newRow("no file") << "open"
+                                 << "" << false << false;
+        QTest::newRow("verb not known") << "print"
+                                        << "Pellor.pdf" << false << false;
+        QTest::newRow("viewer cannot start") << "open"
+                                             << "Pellor.pdf" << true << false;
     }
     void shellStart() {
         QFETCH(QString, verb);

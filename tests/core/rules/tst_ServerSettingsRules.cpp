@@ -20,17 +20,17 @@ private slots:
         QTest::newRow("design texts")
             << QStringList{"eth::5006", "4:0:0:0", "1:10:900", "500"}
             << "Conn=eth::5006, PacketOpt=4:0:0:0, EtherOpt=1:10:900, Sync=False, Timeout=500";
-        QTest::newRow("only Conn") << QStringList{"eth::5006", "", "", ""}
-                                   << "Conn=eth::5006, Sync=False";
+        QTest::newRow("only Conn")
+            << QStringList{"eth::5006", "", "", ""} << "Conn=eth::5006, Sync=False";
         QTest::newRow("blank Conn adds nothing") << QStringList{"  ", "4:0:0:0", "1", "500"} << "";
         QTest::newRow("empty Conn adds nothing") << QStringList{"", "", "", ""} << "";
-        QTest::newRow("blank PacketOpt left out")
-            << QStringList{"com:1", "   ", "1:10:900", ""}
-            << "Conn=com:1, EtherOpt=1:10:900, Sync=False";
+        QTest::newRow("blank PacketOpt left out") << QStringList{"com:1", "   ", "1:10:900", ""}
+                                                  << "Conn=com:1, EtherOpt=1:10:900, Sync=False";
         QTest::newRow("blank EtherOpt and Timeout kept")
-            << QStringList{"com:1", "", " ", " "} << "Conn=com:1, EtherOpt= , Sync=False, Timeout= ";
-        QTest::newRow("Conn kept untrimmed")
-            << QStringList{" eth:10.0.0.1 ", "", "", "0"} << "Conn= eth:10.0.0.1 , Sync=False, Timeout=0";
+            << QStringList{"com:1", "", " ", " "}
+            << "Conn=com:1, EtherOpt= , Sync=False, Timeout= ";
+        QTest::newRow("Conn kept untrimmed") << QStringList{" eth:10.0.0.1 ", "", "", "0"}
+                                             << "Conn= eth:10.0.0.1 , Sync=False, Timeout=0";
     }
     void racOption() {
         QFETCH(QStringList, boxes);
@@ -44,8 +44,8 @@ private slots:
         QTest::newRow("design texts")
             << QStringList{"udp", "5", "5", "500", "0:0:0"}
             << "Conn=udp, CoAPClient=False, SendRetry=5, RecvRetry=5, Timeout=500, PacketOpt=0:0:0";
-        QTest::newRow("only Conn") << QStringList{"udp", "", "", "", ""}
-                                   << "Conn=udp, CoAPClient=False";
+        QTest::newRow("only Conn")
+            << QStringList{"udp", "", "", "", ""} << "Conn=udp, CoAPClient=False";
         QTest::newRow("blank Conn adds nothing") << QStringList{" ", "5", "5", "500", "0"} << "";
         QTest::newRow("blank SendRetry left out, blank RecvRetry kept")
             << QStringList{"udp", "  ", " ", "", "1:1:1"}
@@ -64,12 +64,24 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "Conn=udp" << "Conn" << "udp";
-        QTest::newRow("empty value") << "Timeout=" << "Timeout" << "";
-        QTest::newRow("value up to a second =") << "PacketOpt=1=2" << "PacketOpt" << "1";
-        QTest::newRow("no =") << "Conn" << "Conn" << "";
-        QTest::newRow("empty key") << "=x" << "" << "x";
-        QTest::newRow("colons kept") << "Conn=eth:10.0.0.1:5006" << "Conn" << "eth:10.0.0.1:5006";
+        QTest::newRow("plain") << "Conn=udp"
+                               << "Conn"
+                               << "udp";
+        QTest::newRow("empty value") << "Timeout="
+                                     << "Timeout"
+                                     << "";
+        QTest::newRow("value up to a second =") << "PacketOpt=1=2"
+                                                << "PacketOpt"
+                                                << "1";
+        QTest::newRow("no =") << "Conn"
+                              << "Conn"
+                              << "";
+        QTest::newRow("empty key") << "=x"
+                                   << ""
+                                   << "x";
+        QTest::newRow("colons kept") << "Conn=eth:10.0.0.1:5006"
+                                     << "Conn"
+                                     << "eth:10.0.0.1:5006";
     }
     void keyAndValue() {
         QFETCH(QString, part);
@@ -85,16 +97,15 @@ private slots:
         QTest::newRow("full entry")
             << "Conn=eth::5006, PacketOpt=4:0:0:0, EtherOpt=1:10:900, Sync=False, Timeout=500"
             << QStringList{"eth::5006", "4:0:0:0", "1:10:900", "500"};
-        QTest::newRow("missing parts stay empty") << "Conn=com:2, Sync=False"
-                                                  << QStringList{"com:2", "", "", ""};
-        QTest::newRow("keys of exact case only") << "conn=x, TIMEOUT=3, Timeout=4"
-                                                 << QStringList{"", "", "", "4"};
-        QTest::newRow("spaces around parts") << "  Conn=a ,EtherOpt=b  "
-                                             << QStringList{"a", "", "b", ""};
-        QTest::newRow("known key without =") << "Conn, Timeout=9"
-                                             << QStringList{"", "", "", "9"};
-        QTest::newRow("CoAP keys ignored") << "SendRetry=5, Conn=udp"
-                                           << QStringList{"udp", "", "", ""};
+        QTest::newRow("missing parts stay empty")
+            << "Conn=com:2, Sync=False" << QStringList{"com:2", "", "", ""};
+        QTest::newRow("keys of exact case only")
+            << "conn=x, TIMEOUT=3, Timeout=4" << QStringList{"", "", "", "4"};
+        QTest::newRow("spaces around parts")
+            << "  Conn=a ,EtherOpt=b  " << QStringList{"a", "", "b", ""};
+        QTest::newRow("known key without =") << "Conn, Timeout=9" << QStringList{"", "", "", "9"};
+        QTest::newRow("CoAP keys ignored")
+            << "SendRetry=5, Conn=udp" << QStringList{"udp", "", "", ""};
         QTest::newRow("empty entry") << "" << QStringList{"", "", "", ""};
     }
     void splitRac() {
@@ -112,8 +123,8 @@ private slots:
         QTest::newRow("full entry")
             << "Conn=udp, CoAPClient=False, SendRetry=5, RecvRetry=6, Timeout=500, PacketOpt=0:0:0"
             << QStringList{"udp", "5", "6", "500", "0:0:0"};
-        QTest::newRow("RAC keys ignored") << "EtherOpt=1, Sync=False, PacketOpt=1"
-                                          << QStringList{"", "", "", "", "1"};
+        QTest::newRow("RAC keys ignored")
+            << "EtherOpt=1, Sync=False, PacketOpt=1" << QStringList{"", "", "", "", "1"};
     }
     void splitCoAP() {
         QFETCH(QString, entry);
@@ -170,15 +181,21 @@ private slots:
 
     void port_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("kept");    // with the stored port 4840
+        QTest::addColumn<QString>("kept"); // with the stored port 4840
         QTest::addColumn<int>("up");
         QTest::addColumn<int>("down");
-        QTest::newRow("ordinary") << "4840" << "4840" << 4841 << 4839;
-        QTest::newRow("top") << "65535" << "65535" << 65535 << 65534;
-        QTest::newRow("bottom") << "0" << "0" << 1 << 0;
-        QTest::newRow("beyond the top") << "99999" << "99999" << 65535 << 65535;
-        QTest::newRow("letter restores the stored port") << "48a" << "4840" << 49 << 47;
-        QTest::newRow("empty restores the stored port") << "" << "4840" << 1 << 0;
+        QTest::newRow("ordinary") << "4840"
+                                  << "4840" << 4841 << 4839;
+        QTest::newRow("top") << "65535"
+                             << "65535" << 65535 << 65534;
+        QTest::newRow("bottom") << "0"
+                                << "0" << 1 << 0;
+        QTest::newRow("beyond the top") << "99999"
+                                        << "99999" << 65535 << 65535;
+        QTest::newRow("letter restores the stored port") << "48a"
+                                                         << "4840" << 49 << 47;
+        QTest::newRow("empty restores the stored port") << ""
+                                                        << "4840" << 1 << 0;
     }
     void port() {
         QFETCH(QString, text);
@@ -196,7 +213,8 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::newRow("plain") << "plant-7" << 4840 << "opc.tcp://plant-7:4840/Tovan";
         QTest::newRow("name cut at 31")
-            << QString(40, QLatin1Char('a')) << 1 << "opc.tcp://" + QString(31, QLatin1Char('a')) + ":1/Tovan";
+            << QString(40, QLatin1Char('a')) << 1
+            << "opc.tcp://" + QString(31, QLatin1Char('a')) + ":1/Tovan";
         QTest::newRow("no name") << "" << 0 << "opc.tcp://:0/Tovan";
     }
     void endpointUrl() {
@@ -240,8 +258,10 @@ private slots:
         const VariantEnabling expected{enabled, enabled, enabled};
         QCOMPARE(EnablingForVariant(variant), expected);
         // The capture follows the log level only in Pellor.
-        QCOMPARE(CaptureEnabledForLevel(variant, 0), enabled ? std::optional<bool>(true) : std::nullopt);
-        QCOMPARE(CaptureEnabledForLevel(variant, 2), enabled ? std::optional<bool>(false) : std::nullopt);
+        QCOMPARE(CaptureEnabledForLevel(variant, 0),
+                 enabled ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(CaptureEnabledForLevel(variant, 2),
+                 enabled ? std::optional<bool>(false) : std::nullopt);
     }
 };
 

@@ -37,8 +37,9 @@ ProgramVariant variantNumbered(qint32 number) {
 
 struct Commands {
     explicit Commands(qint32 variant = ProgramVariant::Pellor)
-        : commands(state, variantNumbered(variant), prompter, locale, services,
-                   [this] { return settings; }, launcher) {
+        : commands(
+              state, variantNumbered(variant), prompter, locale, services,
+              [this] { return settings; }, launcher) {
         locale.InitLocale(modLocale::UsEnglish);
         commands.setProgramFolder(dir.filePath("bin"));
         commands.setRefreshAvailability([this] { ++refreshes; });
@@ -99,12 +100,16 @@ private slots:
         QTest::addColumn<QString>("executable"); // below the program folder
         QTest::addColumn<QString>("argument");
         QTest::addColumn<int>("messageId");
-        QTest::newRow("Pellor local server") << 0 << 2 << "Pellor" << "/Regserver" << 427;
-        QTest::newRow("Pellor service") << 0 << 3 << "Pellor" << "/Service" << 428;
-        QTest::newRow("Kelvo service") << 2 << 3 << "../../Kelvo/Bin/Kelvo" << "/Service" << 428;
-        QTest::newRow("Tovan local server")
-            << 3 << 2 << "../../Tovan/Bin/Tovan" << "/Regserver" << 427;
-        QTest::newRow("Tovan service") << 3 << 3 << "../../Tovan/Bin/Tovan" << "/Service" << 428;
+        QTest::newRow("Pellor local server") << 0 << 2 << "Pellor"
+                                             << "/Regserver" << 427;
+        QTest::newRow("Pellor service") << 0 << 3 << "Pellor"
+                                        << "/Service" << 428;
+        QTest::newRow("Kelvo service") << 2 << 3 << "../../Kelvo/Bin/Kelvo"
+                                       << "/Service" << 428;
+        QTest::newRow("Tovan local server") << 3 << 2 << "../../Tovan/Bin/Tovan"
+                                            << "/Regserver" << 427;
+        QTest::newRow("Tovan service") << 3 << 3 << "../../Tovan/Bin/Tovan"
+                                       << "/Service" << 428;
     }
     void registration() {
         QFETCH(int, variant);
@@ -118,7 +123,8 @@ private slots:
             c.commands.mnuActionItem_Click(entry);
             const QString fileName = QFileInfo(executable).fileName();
             QCOMPARE(c.messages(), QStringList{c.locale.GetStringArgs(messageId, {fileName})});
-            QCOMPARE(c.prompter.asked()[0].style, MessageStyle::OkCancel + MessageStyle::Exclamation +
+            QCOMPARE(c.prompter.asked()[0].style, MessageStyle::OkCancel +
+                                                      MessageStyle::Exclamation +
                                                       MessageStyle::DefaultButton2);
             QCOMPARE(c.prompter.asked()[0].title, ProgramPaths::programName());
             if (answer == MessageResult::Cancel) {
@@ -165,8 +171,8 @@ private slots:
         using Ids = QList<int>;
         QTest::newRow("start a stopped service")
             << 5 << 1 << false << false << QStringList{"start Pellor"} << Ids{} << 4;
-        QTest::newRow("start refused") << 5 << 1 << true << false << QStringList{"start Pellor"}
-                                       << Ids{156} << 1;
+        QTest::newRow("start refused")
+            << 5 << 1 << true << false << QStringList{"start Pellor"} << Ids{156} << 1;
         QTest::newRow("start, not installed")
             << 5 << -2 << false << false << QStringList{"start Pellor"} << Ids{156} << -2;
         QTest::newRow("start, no service manager")
@@ -265,10 +271,10 @@ private slots:
         QTest::newRow("own command line")
             << "bin" << std::optional<QString>("PellorCmd /start \"Line 2\"") << false
             << QStringList{"PellorCmd", "/start", "Line 2"};
-        QTest::newRow("empty answer") << "bin" << std::optional<QString>("") << false
-                                      << QStringList{};
-        QTest::newRow("only spaces") << "bin" << std::optional<QString>("   ") << false
-                                     << QStringList{};
+        QTest::newRow("empty answer")
+            << "bin" << std::optional<QString>("") << false << QStringList{};
+        QTest::newRow("only spaces")
+            << "bin" << std::optional<QString>("   ") << false << QStringList{};
         QTest::newRow("cancelled") << "bin" << std::optional<QString>() << true << QStringList{};
     }
     void pellorCmd() {

@@ -190,10 +190,10 @@ private slots:
         SettingsDialogFixture f;
         auto d = f.open();
         const QList<QWidget*> rac{d->txtParam, d->txtPacketOption, d->txtEtherOption, d->txtTimeout,
-                                  d->cmdAdd, d->cmdDelete, d->listRACOption};
-        const QList<QWidget*> coap{d->txtConn, d->txtSendRetry, d->txtRecvRetry, d->txtTout,
-                                   d->txtPacketOpt, d->cmdAddCoAP, d->cmdDeleteCoAP,
-                                   d->listCoAPOption};
+                                  d->cmdAdd,   d->cmdDelete,       d->listRACOption};
+        const QList<QWidget*> coap{d->txtConn,       d->txtSendRetry,  d->txtRecvRetry,
+                                   d->txtTout,       d->txtPacketOpt,  d->cmdAddCoAP,
+                                   d->cmdDeleteCoAP, d->listCoAPOption};
         const struct {
             QCheckBox* box;
             QList<QWidget*> fields;
@@ -287,10 +287,14 @@ private slots:
     void lcidIsNormalisedOnTabSwitch_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Japanese") << "1041" << "1041";
-        QTest::newRow("too large") << "40000" << "0";
-        QTest::newRow("negative") << "-5" << "0";
-        QTest::newRow("text after the number") << "1031x" << "1031";
+        QTest::newRow("Japanese") << "1041"
+                                  << "1041";
+        QTest::newRow("too large") << "40000"
+                                   << "0";
+        QTest::newRow("negative") << "-5"
+                                  << "0";
+        QTest::newRow("text after the number") << "1031x"
+                                               << "1031";
     }
     void lcidIsNormalisedOnTabSwitch() {
         QFETCH(QString, typed);
@@ -390,9 +394,15 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("afterUp");
         QTest::addColumn<QString>("afterDown");
-        QTest::newRow("ordinary") << "4840" << "4841" << "4839";
-        QTest::newRow("top") << "65535" << "65535" << "65534";
-        QTest::newRow("bottom") << "0" << "1" << "0";
+        QTest::newRow("ordinary") << "4840"
+                                  << "4841"
+                                  << "4839";
+        QTest::newRow("top") << "65535"
+                             << "65535"
+                             << "65534";
+        QTest::newRow("bottom") << "0"
+                                << "1"
+                                << "0";
     }
     void portArrowsAndText() {
         QFETCH(QString, start);
@@ -532,10 +542,14 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("userPw");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("both given") << "op" << "pw" << true << true;
-        QTest::newRow("no password") << "op" << "" << true << false;
-        QTest::newRow("no name") << "" << "pw" << true << false;
-        QTest::newRow("logon off") << "" << "" << false << true;
+        QTest::newRow("both given") << "op"
+                                    << "pw" << true << true;
+        QTest::newRow("no password") << "op"
+                                     << "" << true << false;
+        QTest::newRow("no name") << ""
+                                 << "pw" << true << false;
+        QTest::newRow("logon off") << ""
+                                   << "" << false << true;
     }
     void tovanLogonNeedsNameAndPassword() {
         QFETCH(QString, user);
