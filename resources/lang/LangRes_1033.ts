@@ -2830,6 +2830,36 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <source>RecvRetry : </source>
         <translation>RecvRetry : </translation>
     </message>
+    <message id="4042">
+        <source>Next port number</source>
+        <extracomment>Tool tip of the up arrow beside the OPC UA port number.</extracomment>
+        <translation>Next port number</translation>
+    </message>
+    <message id="4043">
+        <source>Previous port number</source>
+        <extracomment>Tool tip of the down arrow beside the OPC UA port number.</extracomment>
+        <translation>Previous port number</translation>
+    </message>
+    <message id="4044">
+        <source>Choose Locale</source>
+        <extracomment>Tool tip of the button that opens the locale chooser.</extracomment>
+        <translation>Choose Locale</translation>
+    </message>
+    <message id="4045">
+        <source>Choose Log File</source>
+        <extracomment>Tool tip of the button that browses for the log file.</extracomment>
+        <translation>Choose Log File</translation>
+    </message>
+    <message id="4046">
+        <source>RAC Server List</source>
+        <extracomment>Name of the list of RAC servers (for screen readers).</extracomment>
+        <translation>RAC Server List</translation>
+    </message>
+    <message id="4047">
+        <source>CoAP Server List</source>
+        <extracomment>Name of the list of CoAP servers (for screen readers).</extracomment>
+        <translation>CoAP Server List</translation>
+    </message>
     <message id="6000">
         <source>Controller Details [xxx]</source>
         <translation>Controller Details [xxx]</translation>

@@ -5,12 +5,15 @@
 
 int runNumberTextTests(int argc, char** argv);
 int runEnvironmentStringsTests(int argc, char** argv);
+int runSystemdServiceManagerTests(int argc, char** argv);
+int runClsShowGuideTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runNumberTextTests, runEnvironmentStringsTests})
+    for (auto run : {runNumberTextTests, runEnvironmentStringsTests, runSystemdServiceManagerTests,
+                     runClsShowGuideTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,237 @@
+#include "gui/app/ActionCommands.h"
+
+#include "core/app/ProgramState.h"
+#include "core/platform/ProcessLauncher.h"
+#include "core/platform/ProgramPaths.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/ServiceManager.h"
+#include "core/platform/modLocale.h"
+#include "gui/dialogs/frmPellorAction.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
+
+#ifndef PELLOR_VERSION
+#define PELLOR_VERSION "0.0.0"
+#endif
+
+namespace pellor {
+
+namespace {
+
+constexpr int NormalWindow = 1;
+
+// The hourglass for the length of a service operation.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+QString quotedIfNeeded(const QString& path) {
+    if (!path.contains(QLatin1Char(' ')) && !path.contains(QLatin1Char('"')))
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString ActionCommands::ActionMenuCaption() {
+    return QStringLiteral("&Action#2019");
+}
+
+QList<ActionCommands::MenuEntry> ActionCommands::ActionMenu() {
+    return {
+        {ItemSettings, QStringLiteral("&Settings...#2020"), {}},
+        {1, QString(), {}},
+        {ItemRegisterLocalServer, QStringLiteral("Register Pellor as L&ocal Server#2049"), {}},
+        {ItemRegisterService, QStringLiteral("Register Pellor as S&ervice#2050"), {}},
+        {4, QString(), {}},
+        {ItemServiceStart, QStringLiteral("Service St&art#2021"), QKeySequence(Qt::Key_F5)},
+        {ItemServiceStop, QStringLiteral("Service St&op#2022"), {}},
+        {ItemServiceRestart, QStringLiteral("Service &Restart#2023"), {}},
+        {8, QString(), {}},
+        {ItemRunTester, QStringLiteral("Run Pellor&Tester#2024"), {}},
+        {ItemRunCmd, QStringLiteral("Run Pellor&Cmd...#2025"), {}},
+        {ItemRunLauncher, QStringLiteral("Run Pellor&Launcher#2026"), {}},
+    };
+}
+
+ActionCommands::ActionCommands(ProgramState& state, ProgramVariant variant, Prompter& prompter,
+                               const modLocale& locale, ServiceManager& services,
+                               SettingsGetter settings, ProcessLauncher& launcher, QWidget* window)
+    : m_state(state), m_variant(std::move(variant)), m_prompter(prompter), m_locale(locale),
+      m_services(services), m_settings(std::move(settings)), m_launcher(launcher), m_window(window),
+      m_guide(launcher), m_programFolder(ProgramPaths::folder()),
+      m_computerName(QSysInfo::machineHostName()),
+      m_version(QVersionNumber::fromString(QLatin1String(PELLOR_VERSION))) {}
+
+void ActionCommands::setProgramFolder(const QString& folder) {
+    m_programFolder = ProgramPaths::withTrailingSlash(folder);
+}
+
+void ActionCommands::mnuActionItem_Click(int index) {
+    switch (index) {
+    case ItemSettings:
+        ShowSettings();
+        break;
+    case ItemRegisterLocalServer:
+        RegisterServer(false);
+        break;
+    case ItemRegisterService:
+        RegisterServer(true);
+        break;
+    case ItemServiceStart:
+        StartService();
+        break;
+    case ItemServiceStop:
+        StopService();
+        break;
+    case ItemServiceRestart:
+        RestartService();
+        break;
+    case ItemRunTester:
+        RunTool(QStringLiteral("PellorTester"));
+        break;
+    case ItemRunCmd:
+        RunCmd();
+        break;
+    case ItemRunLauncher:
+        RunTool(QStringLiteral("PellorLauncher"));
+        break;
+    default:
+        return; // separators
+    }
+    if (m_refresh)
+        m_refresh();
+}
+
+void ActionCommands::tbarServiceButton_Click(bool pressed) {
+    mnuActionItem_Click(pressed ? ItemServiceStart : ItemServiceStop);
+}
+
+QString ActionCommands::serverExecutable() const {
+    switch (m_variant.number) {
+    case ProgramVariant::Pellor:
+        return m_programFolder + QStringLiteral("Pellor");
+    case ProgramVariant::Kelvo:
+        return m_programFolder + QStringLiteral("../../Kelvo/Bin/Kelvo");
+    case ProgramVariant::Tovan:
+        return m_programFolder + QStringLiteral("../../Tovan/Bin/Tovan");
+    default:
+        return {}; // Ventor registers itself elsewhere
+    }
+}
+
+QString ActionCommands::manualPath() const {
+    if (m_variant.manualTagId <= 0)
+        return {};
+    const QString name = m_locale.GetString(m_variant.manualTagId);
+    if (name.isEmpty())
+        return {};
+    const QString beside = m_programFolder + name;
+    const QString shared = m_programFolder + QStringLiteral("../share/pellorconfig/") + name;
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(shared))
+        return shared;
+    return beside;
+}
+
+QString ActionCommands::proposedCmdLine() const {
+    return quotedIfNeeded(m_programFolder + QStringLiteral("PellorCmd")) + QStringLiteral(" /");
+}
+
+void ActionCommands::ShowSettings() {
+    clsPellorData* settings = m_settings ? m_settings() : nullptr;
+    if (!settings)
+        return;
+    frmPellorAction::Context context{*settings, m_state,    m_variant.number, m_prompter,
+                                     m_locale,  m_launcher, m_programFolder,  m_computerName};
+    frmPellorAction dialog(context, m_window);
+    dialog.exec();
+}
+
+void ActionCommands::RegisterServer(bool asService) {
+    const QString executable = serverExecutable();
+    if (executable.isEmpty())
+        return;
+    const QString fileName = QFileInfo(executable).fileName();
+    const int style =
+        MessageStyle::OkCancel + MessageStyle::Exclamation + MessageStyle::DefaultButton2;
+    const int answer = asService
+                           ? m_locale.ShowMessage(m_prompter, 428, style, TextOrId(), {fileName})
+                           : m_locale.ShowMessage(m_prompter, 427, style, TextOrId(), {fileName});
+    if (answer != MessageResult::Ok)
+        return;
+    if (launch(executable, {asService ? QStringLiteral("/Service") : QStringLiteral("/Regserver")}))
+        m_state.setModified(true);
+}
+
+void ActionCommands::StartService() {
+    BusyPointer busy;
+    if (!m_services.StartServiceByName(m_variant.serviceName))
+        m_locale.ShowMessage(m_prompter, 156, MessageStyle::OkOnly + MessageStyle::Exclamation);
+}
+
+void ActionCommands::StopService() {
+    BusyPointer busy;
+    if (!m_services.StopServiceByName(m_variant.serviceName))
+        m_locale.ShowMessage(m_prompter, 157, MessageStyle::OkOnly + MessageStyle::Exclamation);
+}
+
+void ActionCommands::RestartService() {
+    StopService();
+    StartService();
+}
+
+void ActionCommands::RunTool(const QString& toolName) {
+    launch(m_programFolder + toolName, {});
+}
+
+void ActionCommands::RunCmd() {
+    const std::optional<QString> answer = m_prompter.inputBox(
+        m_locale.GetString(104), ProgramPaths::programName(), proposedCmdLine());
+    if (!answer || answer->isEmpty())
+        return;
+    const QStringList words = QProcess::splitCommand(*answer);
+    if (words.isEmpty())
+        return;
+    launch(words.first(), words.mid(1));
+}
+
+void ActionCommands::mnuHelpManual_Click() {
+    const qint64 viewer = m_guide.ShellStart(0, QStringLiteral("open"), manualPath(), NormalWindow);
+    if (viewer == 0)
+        m_locale.ShowMessage(m_prompter, 437, MessageStyle::OkOnly + MessageStyle::Exclamation);
+}
+
+void ActionCommands::mnuHelpVersion_Click() {
+    QString text = m_locale.GetStringArgs(105, {ProgramPaths::programName(),
+                                                QString::number(m_version.majorVersion()),
+                                                QString::number(m_version.minorVersion()),
+                                                QString::number(m_version.microVersion())});
+    if (m_variant.number == ProgramVariant::Ventor)
+        text += QStringLiteral("\n\n") + m_locale.GetString(106) + QLatin1Char('\n') +
+                m_locale.GetString(107);
+    m_locale.ShowMessage(m_prompter, text, MessageStyle::OkOnly + MessageStyle::Information);
+}
+
+bool ActionCommands::launch(const QString& program, const QStringList& arguments) {
+    const LaunchResult result = m_launcher.startDetached(program, arguments);
+    if (!result.started)
+        showFailure(result.errorString.isEmpty()
+                        ? program
+                        : program + QStringLiteral(": ") + result.errorString);
+    return result.started;
+}
+
+void ActionCommands::showFailure(const QString& description) {
+    m_locale.ShowMessage(m_prompter, description, MessageStyle::OkOnly + MessageStyle::Exclamation);
+}
+
+} // namespace pellor

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "core/app/ProgramVariant.h"
+#include "core/platform/clsShowGuide.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVersionNumber>
+
+#include <functional>
+
+class QWidget;
+
+namespace pellor {
+
+class ProcessLauncher;
+class ProgramState;
+class Prompter;
+class ServiceManager;
+class clsPellorData;
+class modLocale;
+
+// The commands of the Action menu (the server's settings, its registration, its service and
+// the companion tools) and of the Help menu (the manual and the version box). The main window
+// builds its menus from ActionMenu() and hands every click to these methods.
+class ActionCommands {
+public:
+    // One entry of the Action menu; a separator has an empty caption.
+    struct MenuEntry {
+        int index;
+        QString caption; // "English text#id"
+        QKeySequence shortcut;
+        bool isSeparator() const { return caption.isEmpty(); }
+    };
+    // "&Action#2019" and its entries 0..11 in order (1, 4 and 8 are separators).
+    static QString ActionMenuCaption();
+    static QList<MenuEntry> ActionMenu();
+
+    // Entry indexes.
+    enum Entry {
+        ItemSettings = 0,
+        ItemRegisterLocalServer = 2,
+        ItemRegisterService = 3,
+        ItemServiceStart = 5,
+        ItemServiceStop = 6,
+        ItemServiceRestart = 7,
+        ItemRunTester = 9,
+        ItemRunCmd = 10,
+        ItemRunLauncher = 11,
+    };
+
+    using SettingsGetter = std::function<clsPellorData*()>;
+
+    // window: the owner of the dialogs (may be null). The services, the launcher and
+    // everything else given must outlive this object.
+    ActionCommands(ProgramState& state, ProgramVariant variant, Prompter& prompter,
+                   const modLocale& locale, ServiceManager& services, SettingsGetter settings,
+                   ProcessLauncher& launcher, QWidget* window = nullptr);
+
+    // Called after every Action command so that the menus and the tool bar follow.
+    void setRefreshAvailability(std::function<void()> refresh) { m_refresh = std::move(refresh); }
+
+    // An entry of the Action menu (separators and unknown indexes do nothing).
+    void mnuActionItem_Click(int index);
+    // The tool bar's service button: start when the click left it pressed, else stop.
+    void tbarServiceButton_Click(bool pressed);
+    // Help: the variant's manual, and the version box.
+    void mnuHelpManual_Click();
+    void mnuHelpVersion_Click();
+
+    // Where the server, its tools and the manual are looked for: the program folder,
+    // ending in "/" (tests point it elsewhere).
+    QString programFolder() const { return m_programFolder; }
+    void setProgramFolder(const QString& folder);
+    // The version shown in the version box (by default the program's own).
+    void setVersion(const QVersionNumber& version) { m_version = version; }
+    // The name of the computer in the OPC UA endpoint of the settings dialog.
+    void setComputerName(const QString& name) { m_computerName = name; }
+
+    // The server executable that registration runs; empty in the Ventor variant.
+    QString serverExecutable() const;
+    // The manual of the variant: beside the program, else in ../share/pellorconfig/.
+    QString manualPath() const;
+    // The command line proposed for PellorCmd (the path quoted when it holds a space).
+    QString proposedCmdLine() const;
+
+    // The single commands.
+    void ShowSettings();
+    void RegisterServer(bool asService);
+    void StartService();
+    void StopService();
+    void RestartService();
+    void RunTool(const QString& toolName);
+    void RunCmd();
+
+private:
+    // Starts a program without waiting; a failure shows its description. True when started.
+    bool launch(const QString& program, const QStringList& arguments);
+    void showFailure(const QString& description);
+
+    ProgramState& m_state;
+    ProgramVariant m_variant;
+    Prompter& m_prompter;
+    const modLocale& m_locale;
+    ServiceManager& m_services;
+    SettingsGetter m_settings;
+    ProcessLauncher& m_launcher;
+    QWidget* m_window;
+    clsShowGuide m_guide;
+    std::function<void()> m_refresh;
+    QString m_programFolder;
+    QString m_computerName;
+    QVersionNumber m_version;
+};
+
+} // namespace pellor
