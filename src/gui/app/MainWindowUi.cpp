@@ -1,5 +1,6 @@
 #include "gui/app/MainWindowUi.h"
 
+#include "gui/app/ActionCommands.h"
 #include "gui/editor/ConfigTreeView.h"
 
 #include <QAction>
@@ -74,6 +75,16 @@ void MainWindowUi::setupUi(QMainWindow* window) {
         "Copy DDE &String#2040"};
     mnuPopup = new QMenu(window);
     fillMenu(mnuPopup, "mnuPopup", mnuPopupItem, popupCaptions, PopupItemCount);
+
+    // Action menu: the server's settings, registration, service and companion tools.
+    mnuAction = window->menuBar()->addMenu(ActionCommands::ActionMenuCaption());
+    mnuAction->setObjectName(QStringLiteral("mnuAction"));
+    for (const ActionCommands::MenuEntry& entry : ActionCommands::ActionMenu()) {
+        QAction* a = entry.isSeparator() ? mnuAction->addSeparator() : mnuAction->addAction(entry.caption);
+        a->setShortcut(entry.shortcut);
+        a->setObjectName(QStringLiteral("mnuActionItem_%1").arg(entry.index));
+        mnuActionItem.append(a);
+    }
 
     mnuHelp = window->menuBar()->addMenu(QStringLiteral("&Help#2027"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));

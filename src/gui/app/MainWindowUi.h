@@ -33,6 +33,8 @@ struct MainWindowUi {
     QList<QAction*> mnuPopupItem; // index 0..23 (separators included)
     QAction* mnuUndo = nullptr;   // at the top of both menus
     QAction* mnuRedo = nullptr;
+    QMenu* mnuAction = nullptr;
+    QList<QAction*> mnuActionItem; // index 0..11 (separators included)
     QMenu* mnuHelp = nullptr;
     QList<QAction*> mnuHelpItem;  // 0 manual, 1 separator, 2 version
     QToolBar* tbarMain = nullptr;

@@ -46,9 +46,18 @@ Situation MenuStates::situation() const {
     const QMimeData* clip = QApplication::clipboard()->mimeData();
     s.clipboardHasSubtree = clip && (clip->hasFormat(ClipboardFormats::Controller) ||
                                      clip->hasFormat(ClipboardFormats::Item));
-    s.serviceState = m_services.QueryServiceState(m_variant.serviceName);
+    // Asking the service manager takes a process; a state a moment old is good enough.
+    if (!m_serviceAge.isValid() || m_serviceAge.hasExpired(kServiceStateLifetimeMs)) {
+        m_serviceState = m_services.QueryServiceState(m_variant.serviceName);
+        m_serviceAge.start();
+    }
+    s.serviceState = m_serviceState;
     s.previousAddGroup = m_ui.mnuEditItem[7]->isEnabled();
     return s;
+}
+
+void MenuStates::forgetServiceState() {
+    m_serviceAge.invalidate();
 }
 
 void MenuStates::apply(const QList<QAction*>& actions, const States& states) {
@@ -65,6 +74,7 @@ void MenuStates::mnuMain_Click(int menu) {
         apply(m_ui.mnuEditItem, editMenu(s));
     } else if (menu == 3) {
         UpdateToolbarState();
+        apply(m_ui.mnuActionItem, actionMenu(s));
     }
 }
 
@@ -89,7 +99,7 @@ void MenuStates::UpdateToolbarState() {
 
 void MenuStates::setCommandsEnabled(bool enabled) {
     m_commandsEnabled = enabled;
-    for (QMenu* menu : {m_ui.mnuFile, m_ui.mnuEdit, m_ui.mnuHelp})
+    for (QMenu* menu : {m_ui.mnuFile, m_ui.mnuEdit, m_ui.mnuAction, m_ui.mnuHelp})
         menu->menuAction()->setEnabled(enabled);
     m_ui.tbarMain->setEnabled(enabled);
 }

@@ -3,6 +3,8 @@
 #include "core/app/ProgramVariant.h"
 #include "core/rules/CommandAvailability.h"
 
+#include <QElapsedTimer>
+
 class QAction;
 
 namespace pellor {
@@ -30,6 +32,8 @@ public:
     // option pop-up switch them off while they are open).
     void setCommandsEnabled(bool enabled);
     bool popupEnabled() const { return m_commandsEnabled; }
+    // The service's state is asked again next time (after a service command).
+    void forgetServiceState();
 
 private:
     static void apply(const QList<QAction*>& actions, const CommandAvailability::States& states);
@@ -39,6 +43,9 @@ private:
     ProgramVariant m_variant;
     ServiceManager& m_services;
     bool m_commandsEnabled = true;
+    static constexpr qint64 kServiceStateLifetimeMs = 1000;
+    mutable QElapsedTimer m_serviceAge;
+    mutable qint32 m_serviceState = -2;
 };
 
 } // namespace pellor

@@ -17,7 +17,9 @@
 #include "core/platform/modLocale.h"
 #include "gui/app/ClipboardFormats.h"
 #include "core/platform/ServiceManager.h"
+#include "core/platform/DetachedProcessLauncher.h"
 #include "gui/app/AccessibleNames.h"
+#include "gui/app/ActionCommands.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/app/MenuStates.h"
 #include "gui/dialogs/frmProgress.h"
@@ -72,6 +74,14 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
         m_services = m_ownServices.get();
     }
     m_menuStates = std::make_unique<MenuStates>(m_ui, *m_document, m_ctx.variant, *m_services);
+    m_launcher = std::make_unique<DetachedProcessLauncher>();
+    m_actionCommands = std::make_unique<ActionCommands>(
+        m_ctx.state, m_ctx.variant, m_ctx.prompter, m_ctx.locale, *m_services,
+        [this] { return m_settings.get(); }, *m_launcher, this);
+    m_actionCommands->setRefreshAvailability([this] {
+        m_menuStates->forgetServiceState();
+        UpdateToolbarState();
+    });
     createPages();
     TreeActions::Hooks hooks;
     hooks.writeBackPages = [this] { m_pages->WriteBackPages(-1); };
@@ -142,8 +152,16 @@ void frmPellorConfig::tbarMain_ButtonClick(int button) {
         case 7:
             m_transfer->TreePaste();
             break;
+        case 9:
+            m_actionCommands->tbarServiceButton_Click(m_ui.tbarMainButton[9]->isChecked());
+            break;
+        case 10:
+        case 11:
+        case 12:
+            m_actionCommands->mnuActionItem_Click(button - 1); // tools 9, 10 and 11
+            break;
         default:
-            break; // the service and the companion tools come with their own commands
+            break;
         }
     });
     UpdateToolbarState();
@@ -181,11 +199,18 @@ void frmPellorConfig::connectSignals() {
     for (int i = 0; i < m_ui.mnuFileItem.size(); ++i)
         connect(m_ui.mnuFileItem[i], &QAction::triggered, this,
                 [this, i] { runCommand([this, i] { mnuFileItem_Click(i); }); });
-    for (int i : {2, 3, 5, 6, 7})
+    for (int i : {2, 3, 5, 6, 7, 9, 10, 11, 12})
         connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
                 [this, i] { tbarMain_ButtonClick(i); });
+    for (int i = 0; i < m_ui.mnuActionItem.size(); ++i)
+        connect(m_ui.mnuActionItem[i], &QAction::triggered, this,
+                [this, i] { runCommand([this, i] { m_actionCommands->mnuActionItem_Click(i); }); });
+    connect(m_ui.mnuHelpItem[0], &QAction::triggered, this,
+            [this] { runCommand([this] { m_actionCommands->mnuHelpManual_Click(); }); });
+    connect(m_ui.mnuHelpItem[2], &QAction::triggered, this,
+            [this] { runCommand([this] { m_actionCommands->mnuHelpVersion_Click(); }); });
     // Opening a menu: an unacceptable sampling rate closes it again and says why.
-    const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}};
+    const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}, {m_ui.mnuAction, 3}};
     for (const auto& [menu, index] : menus) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu = menu, index = index] {
             if (!m_pages->controllerPage()->samplingRateAcceptable()) {

@@ -10,7 +10,9 @@
 
 namespace pellor {
 
+class ActionCommands;
 class ConfigDocument;
+class ProcessLauncher;
 class ConfigTreeModel;
 class CsvActions;
 class MenuStates;
@@ -85,6 +87,7 @@ public:
     CsvActions& csvActions() const { return *m_csv; }
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
+    ActionCommands& actionCommands() const { return *m_actionCommands; }
     ConfigTreeModel& treeModel() const { return *m_model; }
     clsPellorData* settings() const { return m_settings.get(); }
     const MainWindowUi& ui() const { return m_ui; }
@@ -125,6 +128,8 @@ private:
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;
     std::unique_ptr<PropertyPages> m_pages;
+    std::unique_ptr<ProcessLauncher> m_launcher;
+    std::unique_ptr<ActionCommands> m_actionCommands;
     std::unique_ptr<MenuStates> m_menuStates;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;

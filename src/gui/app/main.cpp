@@ -4,6 +4,7 @@
 #include "core/settings/UserInterfaceLanguage.h"
 #include "core/platform/InstanceGuard.h"
 #include "core/platform/ProgramPaths.h"
+#include "core/platform/SystemdServiceManager.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/WidgetPrompter.h"
 #include "gui/app/frmPellorConfig.h"
@@ -35,7 +36,10 @@ int main(int argc, char* argv[]) {
     locale.InitLocale(pellor::requestedUserInterfaceLanguage(registry, variant));
 
     pellor::WidgetPrompter prompter;
-    pellor::frmPellorConfig window({state, variant, programName, prompter, locale, registry});
+    pellor::SystemdServiceManager services(nullptr, nullptr,
+                                           pellor::SystemdServiceManager::scopeFromEnvironment());
+    pellor::frmPellorConfig window(
+        {state, variant, programName, prompter, locale, registry, &services});
     if (!window.LoadMain())
         return 1;
     return app.exec();
