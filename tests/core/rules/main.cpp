@@ -6,12 +6,14 @@
 int runNameRulesTests(int argc, char** argv);
 int runPageRulesTests(int argc, char** argv);
 int runCommandAvailabilityTests(int argc, char** argv);
+int runDetailRulesTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runNameRulesTests, runPageRulesTests, runCommandAvailabilityTests})
+    for (auto run : {runNameRulesTests, runPageRulesTests, runCommandAvailabilityTests,
+                     runDetailRulesTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
