@@ -11,6 +11,7 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
+#include "gui/dialogs/TextLimits.h"
 #include "gui/pages/PageControls.h"
 
 #include <QCheckBox>
@@ -49,6 +50,7 @@ frmCtrlDetails::frmCtrlDetails(const modLocale& locale, Prompter& prompter,
     build();
     LocalizeForm(m_locale, this);
     AccessibleNames::nameControls(this);
+    allowLongTexts(this);
     new LeaveCheck(txtCount, [](const QString& t) {
         return DetailNumbers::leaveBoundedField(t, kCountMin, kCountMax, kCountDefault);
     });

@@ -8,6 +8,7 @@
 #include "core/rules/UpnpDescription.h"
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/TextLimits.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -62,6 +63,7 @@ frmDescription::frmDescription(const modLocale& locale, Prompter& prompter, QWid
     layout->addLayout(buttons);
     LocalizeForm(m_locale, this);
     AccessibleNames::nameControls(this);
+    allowLongTexts(this);
     gridDesc->setAccessibleName(m_locale.GetString(7000));
     txtInput->setAccessibleName(m_locale.GetString(UpnpDescription::kValueHeaderId));
 

@@ -8,6 +8,7 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
+#include "gui/dialogs/TextLimits.h"
 #include "gui/pages/PageControls.h"
 
 #include <QCheckBox>
@@ -57,6 +58,7 @@ frmItemDetails::frmItemDetails(const modLocale& locale, PageEnabling::Variant va
     LocalizeForm(m_locale, this);
     fillLists();
     AccessibleNames::nameControls(this);
+    allowLongTexts(this);
     for (int i = 0; i < 16; ++i) {
         if (kindOf(i) == Kind::Long)
             new LeaveCheck(txtItem[i], [](const QString& t) { return DetailNumbers::leaveLongField(t); });

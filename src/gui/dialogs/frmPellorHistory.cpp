@@ -10,6 +10,7 @@
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
+#include "gui/dialogs/TextLimits.h"
 #include "gui/pages/PageControls.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ frmPellorHistory::frmPellorHistory(const modLocale& locale, Prompter& prompter, 
     build();
     LocalizeForm(m_locale, this);
     AccessibleNames::nameControls(this);
+    allowLongTexts(this);
     auto* dataSource = new LeaveCheck(txtADOConn[0], [](const QString& t) -> std::optional<QString> {
         if (ConnectionString::HasConnDelimiter(t))
             return std::nullopt;

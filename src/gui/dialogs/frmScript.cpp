@@ -42,7 +42,7 @@ frmScript::frmScript(const modLocale& locale, PageEnabling::Variant variant, QWi
                      const QString& keywordFile)
     : QDialog(parent), m_locale(locale), m_variant(variant) {
     setObjectName(QStringLiteral("frmScript"));
-    setWindowTitle(QStringLiteral("Script#15000"));
+    setWindowTitle(QStringLiteral("Script [%1%]#15000"));
     setSizeGripEnabled(true);
 
     tbrScript = new QToolBar(this);

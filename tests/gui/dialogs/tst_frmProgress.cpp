@@ -101,9 +101,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv) {
-    pellor::testing::isolateFromMachine();
-    QApplication app(argc, argv);
+int runProgressTests(int argc, char** argv) {
     TestFrmProgress test;
     return QTest::qExec(&test, argc, argv);
 }
