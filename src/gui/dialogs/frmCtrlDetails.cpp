@@ -49,6 +49,9 @@ frmCtrlDetails::frmCtrlDetails(const modLocale& locale, Prompter& prompter,
     setWindowTitle(QStringLiteral("Controller Details [xxx]#6000"));
     build();
     LocalizeForm(m_locale, this);
+    // The "..." buttons are named by the file dialog they open.
+    for (QPushButton* browse : cmdTrigger)
+        browse->setAccessibleName(m_locale.GetString(171));
     AccessibleNames::nameControls(this);
     allowLongTexts(this);
     new LeaveCheck(txtCount, [](const QString& t) {
@@ -115,7 +118,7 @@ void frmCtrlDetails::build() {
         txtTrigger[i] = textBox(QStringLiteral("txtTrigger_%1").arg(i), frameTrigger);
     for (int i = 0; i < 2; ++i) {
         cmdTrigger[i] = button(QStringLiteral("cmdTrigger_%1").arg(i), "...", frameTrigger);
-        cmdTrigger[i]->setAccessibleName(i == 0 ? QStringLiteral("Then file") : QStringLiteral("Else file"));
+        cmdTrigger[i]->setFixedWidth(cmdTrigger[i]->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     }
     cmbTrigger[1]->setMinimumContentsLength(3);
     auto* condition = new QHBoxLayout;

@@ -62,10 +62,10 @@ frmDescription::frmDescription(const modLocale& locale, Prompter& prompter, QWid
     buttons->addWidget(OKButton);
     layout->addLayout(buttons);
     LocalizeForm(m_locale, this);
-    AccessibleNames::nameControls(this);
-    allowLongTexts(this);
     gridDesc->setAccessibleName(m_locale.GetString(7000));
     txtInput->setAccessibleName(m_locale.GetString(UpnpDescription::kValueHeaderId));
+    AccessibleNames::nameControls(this);
+    allowLongTexts(this);
 
     gridDesc->installEventFilter(this);
     txtInput->installEventFilter(this);

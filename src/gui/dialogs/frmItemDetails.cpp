@@ -128,6 +128,9 @@ void frmItemDetails::build() {
     cmbRequestTypeW = dropDown(QStringLiteral("cmbRequestTypeW"), this);
     conversion->addWidget(cmbRequestTypeW, 5, 1);
     conversion->setColumnStretch(2, 1);
+    // The operands name an item: room for a controller and an item name.
+    for (int i : {1, 15})
+        txtItem[i]->setMinimumWidth(txtItem[i]->fontMetrics().averageCharWidth() * 18);
 
     fraItemInof = new QGroupBox(QStringLiteral("Misc.#9008"), this);
     fraItemInof->setObjectName(QStringLiteral("fraItemInof"));

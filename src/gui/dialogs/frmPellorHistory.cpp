@@ -48,6 +48,7 @@ frmPellorHistory::frmPellorHistory(const modLocale& locale, Prompter& prompter, 
     setWindowTitle(QStringLiteral("Pellor History#11000"));
     build();
     LocalizeForm(m_locale, this);
+    cmdRefer->setAccessibleName(m_locale.GetString(166)); // named by the file dialog it opens
     AccessibleNames::nameControls(this);
     allowLongTexts(this);
     auto* dataSource = new LeaveCheck(txtADOConn[0], [](const QString& t) -> std::optional<QString> {
@@ -97,8 +98,8 @@ void frmPellorHistory::build() {
         txtADOConn[i] = textBox(QStringLiteral("txtADOConn_%1").arg(i), frameADO);
     txtADOConn[3]->setEchoMode(QLineEdit::Password);
     cmdRefer = button(QStringLiteral("cmdRefer"), "...", frameADO);
+    cmdRefer->setFixedWidth(cmdRefer->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
     addRow(ado, txtADOConn[0], "Data Source : #11011", rowOf(frameADO, {txtADOConn[0], cmdRefer}, txtADOConn[0]));
-    cmdRefer->setAccessibleName(QStringLiteral("Browse"));
     addRow(ado, txtADOConn[1], "Initial Catalog : #11010");
     addRow(ado, txtADOConn[2], "User ID : #11009");
     addRow(ado, txtADOConn[3], "Password : #11008");

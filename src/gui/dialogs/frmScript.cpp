@@ -94,8 +94,8 @@ frmScript::frmScript(const modLocale& locale, PageEnabling::Variant variant, QWi
     layout->addLayout(buttons);
 
     LocalizeForm(m_locale, this);
+    edrixScript->setAccessibleName(AccessibleNames::fromCaption(m_locale.GetString(3080)));
     AccessibleNames::nameControls(this);
-    edrixScript->setAccessibleName(QStringLiteral("Script"));
     loadKeywords(keywordFile.isEmpty() ? defaultKeywordFile() : keywordFile);
 
     connect(comment, &QAction::triggered, this, &frmScript::insertComment);
