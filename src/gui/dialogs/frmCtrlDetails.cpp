@@ -171,6 +171,13 @@ void frmCtrlDetails::build() {
     buttons->addWidget(cmdOK);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
+    // Tab goes through the window as it reads: the condition, then each branch.
+    QWidget* const order[] = {chkWatch,       txtCount,       cmbAction,      chkTrigger,     cmbTrigger[0],
+                              cmbTrigger[1],  txtTrigger[0],  cmbTrigger[2],  txtTrigger[1],  cmdTrigger[0],
+                              txtTrigger[2],  cmbTrigger[3],  txtTrigger[3],  cmdTrigger[1],  txtTrigger[4],
+                              chkReconn,      txtReconn[0],   txtReconn[1],   cmdOK};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmCtrlDetails::applyStates(const ControlStates& states) {

@@ -146,6 +146,13 @@ void frmPellorHistory::build() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     txtADOConn[0]->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // Tab goes through the window as it reads: "..." right after the Data Source.
+    QWidget* const order[] = {TabParam,      cmbADOProv,    txtADOConn[0], cmdRefer,        txtADOConn[1],
+                              txtADOConn[2], txtADOConn[3], txtADOConn[4], txtADOConn[5],   txtHistory[0],
+                              chkMaxRecord,  txtHistory[1], chkAuto,       chkMeta,         chkNoConvToBstr,
+                              chkBlobToFile, cmdCopyto,     cmdOK};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void frmPellorHistory::setWorkspace(const std::shared_ptr<const clsPellorWorkspace>& workspace) {

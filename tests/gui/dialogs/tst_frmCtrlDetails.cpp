@@ -211,6 +211,23 @@ private slots:
         QCOMPARE(asked.dialog.filter, fixtures::english().GetString(170));
     }
 
+    void tabOrderFollowsTheLayout() {
+        fixtures::DialogSession d;
+        frmCtrlDetails window(fixtures::english(), d.prompter, kPellor);
+        QStringList seen;
+        QWidget* w = window.chkWatch;
+        do {
+            if (!w->objectName().isEmpty() && (w->focusPolicy() & Qt::TabFocus))
+                seen << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != window.chkWatch);
+        QCOMPARE(seen.mid(0, 19), (QStringList{"chkWatch", "txtCount", "cmbAction", "chkTrigger", "cmbTrigger_0",
+                                               "cmbTrigger_1", "txtTrigger_0", "cmbTrigger_2", "txtTrigger_1",
+                                               "cmdTrigger_0", "txtTrigger_2", "cmbTrigger_3", "txtTrigger_3",
+                                               "cmdTrigger_1", "txtTrigger_4", "chkReconn", "txtReconn_0",
+                                               "txtReconn_1", "cmdOK"}));
+    }
+
     void enablingPerVariant_data() {
         QTest::addColumn<PageEnabling::Variant>("variant");
         QTest::addColumn<QStringList>("enabled");
