@@ -14,9 +14,9 @@ using PageEnabling::Variant;
 namespace {
 
 // "a b -c" -> {a: true, b: true, c: false}
-ControlStates states(const char* spec) {
+ControlStates states(const char* list) {
     ControlStates s;
-    for (const QString& word : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         s.insert(word.startsWith(QLatin1Char('-')) ? word.mid(1) : word, !word.startsWith(QLatin1Char('-')));
     return s;
 }
