@@ -49,6 +49,27 @@ bool ObjectCollection::containsKey(const QString& key) const {
     return !key.isEmpty() && indexOfKey(key) >= 0;
 }
 
+QString ObjectCollection::keyOf(const SerialObject* object) const {
+    for (const Entry& e : m_entries)
+        if (e.object.get() == object)
+            return e.key;
+    return QString();
+}
+
+bool ObjectCollection::setKey(const SerialObject* object, const QString& key) {
+    const qsizetype used = key.isEmpty() ? -1 : indexOfKey(key);
+    for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
+        Entry& e = m_entries[size_t(i)];
+        if (e.object.get() != object)
+            continue;
+        if (used >= 0 && used != i)
+            return false;
+        e.key = key.toCaseFolded();
+        return true;
+    }
+    return false;
+}
+
 bool ObjectCollection::remove(qint32 position) {
     if (position < 1 || position > count())
         return false;

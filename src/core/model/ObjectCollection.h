@@ -23,6 +23,11 @@ public:
     // By key; empty when there is no such key.
     ObjectRef item(const QString& key) const;
     bool containsKey(const QString& key) const;
+    // The key of the entry holding that object ("" when it has none or is not here), and
+    // setting it in place: the entry keeps its position. False when the object is not here or
+    // another entry uses the key already.
+    QString keyOf(const SerialObject* object) const;
+    bool setKey(const SerialObject* object, const QString& key);
     bool remove(qint32 position);
     bool remove(const QString& key);
     void clear();

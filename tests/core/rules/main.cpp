@@ -7,13 +7,15 @@ int runNameRulesTests(int argc, char** argv);
 int runPageRulesTests(int argc, char** argv);
 int runCommandAvailabilityTests(int argc, char** argv);
 int runServerSettingsRulesTests(int argc, char** argv);
+int runDetailRulesTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runNameRulesTests, runPageRulesTests, runCommandAvailabilityTests,
-                     runServerSettingsRulesTests})
+                     runServerSettingsRulesTests,
+                     runDetailRulesTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -4,13 +4,19 @@
 #include <QApplication>
 
 int runFrmProgressTests(int argc, char** argv);
+int runItemDetailsTests(int argc, char** argv);
+int runCtrlDetailsTests(int argc, char** argv);
+int runPellorHistoryTests(int argc, char** argv);
+int runDescriptionTests(int argc, char** argv);
+int runScriptTests(int argc, char** argv);
 int runFrmExportTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runFrmProgressTests, runFrmExportTests})
+    for (auto run : {runFrmProgressTests, runFrmExportTests, runItemDetailsTests,
+                     runCtrlDetailsTests, runPellorHistoryTests, runDescriptionTests, runScriptTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
+#include "core/model/ObjectCollection.h"
 #include "core/model/SerialObject.h"
 #include "core/model/TreeNode.h"
 
@@ -12,25 +13,35 @@ SetObjectFields::SetObjectFields(ConfigDocument& document, TreeNode& node,
     : DocumentCommand(document, text), m_node(node.shared_from_this()), m_object(node.tag()) {
     if (!m_object)
         return;
-    const ClassInfo& info = m_object->classInfo();
     for (const Value& v : values) {
-        const MemberInfo* member = info.find(v.member);
+        SerialObject* target = v.object ? v.object.get() : m_object.get();
+        const MemberInfo* member = target->classInfo().find(v.member);
         if (!member || member->kind != MemberKind::Property || member->readOnly || !member->get ||
             !member->set)
             continue;
-        Variant before = member->get(*m_object);
+        Variant before = member->get(*target);
         if (before == v.value)
             continue;
         // What the member makes of the value (a Long given as text, say) decides whether it
         // changes; the probe is undone at once.
-        if (!member->set(*m_object, v.value))
+        if (!member->set(*target, v.value))
             continue;
-        Variant after = member->get(*m_object);
-        member->set(*m_object, before);
+        Variant after = member->get(*target);
+        member->set(*target, before);
         if (after == before)
             continue;
-        m_changes.push_back({member, std::move(before), std::move(after)});
+        if (v.object)
+            m_targets.push_back(v.object);
+        m_changes.push_back({target, member, std::move(before), std::move(after)});
     }
+}
+
+void SetObjectFields::renewKey(std::shared_ptr<ObjectCollection> collection, ObjectRef entry,
+                               const QString& key) {
+    if (!collection || !entry)
+        return;
+    QString before = collection->keyOf(entry.get());
+    m_keys.push_back({std::move(collection), std::move(entry), std::move(before), key});
 }
 
 std::vector<std::string_view> SetObjectFields::changedMembers() const {
@@ -43,7 +54,16 @@ std::vector<std::string_view> SetObjectFields::changedMembers() const {
 
 void SetObjectFields::apply(bool after) {
     for (const Change& c : m_changes)
-        c.member->set(*m_object, after ? c.after : c.before);
+        c.member->set(*c.object, after ? c.after : c.before);
+    for (KeyRenewal& k : m_keys) {
+        if (after) {
+            // The key that was there when the command first ran, for an exact undo.
+            k.before = k.collection->keyOf(k.entry.get());
+            k.collection->setKey(k.entry.get(), k.after);
+        } else {
+            k.collection->setKey(k.entry.get(), k.before);
+        }
+    }
     if (!TreeRules::isWorkspace(m_node.get())) // the root shows the variant's picture
         TreeRules::ShowImageOf(*m_node);
     m_document.markModified();

@@ -9,6 +9,7 @@
 
 namespace pellor {
 
+class ObjectCollection;
 class SerialObject;
 struct MemberInfo;
 
@@ -22,12 +23,20 @@ public:
     struct Value {
         std::string_view member; // the name in the member table
         Variant value;
+        // The object whose member is set when it is not the node's object itself but one
+        // held by it (an entry of one of its collections, say); empty: the node's object.
+        ObjectRef object = {};
     };
 
     // node's object is the object edited. Names that are not writable members of its class
     // are left out (and make the command change nothing when none is left).
     SetObjectFields(ConfigDocument& document, TreeNode& node, const std::vector<Value>& values,
                     const QString& text);
+
+    // When the command changes something, the entry of the collection is keyed with key while
+    // it is applied (its position stays); undo gives the entry its old key back. A key that
+    // another entry uses already leaves the entry's key as it is.
+    void renewKey(std::shared_ptr<ObjectCollection> collection, ObjectRef entry, const QString& key);
 
     // True when no value differs from what the object holds: pushing it would record an
     // empty step.
@@ -44,6 +53,7 @@ public:
 
 private:
     struct Change {
+        SerialObject* object;
         const MemberInfo* member;
         Variant before;
         Variant after;
@@ -52,6 +62,15 @@ private:
     std::shared_ptr<TreeNode> m_node;
     std::shared_ptr<SerialObject> m_object;
     std::vector<Change> m_changes;
+    // The sub-objects whose members change, kept alive as long as the command.
+    std::vector<ObjectRef> m_targets;
+    struct KeyRenewal {
+        std::shared_ptr<ObjectCollection> collection;
+        ObjectRef entry;
+        QString before;
+        QString after;
+    };
+    std::vector<KeyRenewal> m_keys;
 };
 
 } // namespace pellor
