@@ -52,6 +52,11 @@ frmCtrlDetails::frmCtrlDetails(const modLocale& locale, Prompter& prompter,
     // The "..." buttons are named by the file dialog they open.
     for (QPushButton* browse : cmdTrigger)
         browse->setAccessibleName(m_locale.GetString(171));
+    // The condition's item, operator and operand are named by the trigger they belong to.
+    const QString condition = AccessibleNames::fromCaption(chkTrigger->text());
+    for (QWidget* part : {static_cast<QWidget*>(cmbTrigger[0]), static_cast<QWidget*>(cmbTrigger[1]),
+                          static_cast<QWidget*>(txtTrigger[0])})
+        part->setAccessibleName(condition);
     AccessibleNames::nameControls(this);
     allowLongTexts(this);
     new LeaveCheck(txtCount, [](const QString& t) {

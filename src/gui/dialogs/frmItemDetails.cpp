@@ -57,6 +57,9 @@ frmItemDetails::frmItemDetails(const modLocale& locale, PageEnabling::Variant va
     build();
     LocalizeForm(m_locale, this);
     fillLists();
+    // The request type lists are named by the check box in front of them.
+    cmbRequestType->setAccessibleName(AccessibleNames::fromCaption(chkItem[2]->text()));
+    cmbRequestTypeW->setAccessibleName(AccessibleNames::fromCaption(chkItem[6]->text()));
     AccessibleNames::nameControls(this);
     allowLongTexts(this);
     for (int i = 0; i < 16; ++i) {

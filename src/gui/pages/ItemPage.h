@@ -39,6 +39,7 @@ public:
     std::vector<SetObjectFields::Value> values() const;
     // Until the next print the page holds nothing of a document: a write-back stores nothing.
     void forgetPrinted() { m_printed.reset(); }
+    bool printed() const { return m_printed.has_value(); }
     // The whole page's enabling for an item of that type.
     ControlStates pageStates(qint32 itemType) const;
 

@@ -13,7 +13,12 @@
 #include "core/platform/modLocale.h"
 #include "core/rules/LinkReferences.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/frmCtrlDetails.h"
+#include "gui/dialogs/frmDescription.h"
+#include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
+#include "gui/dialogs/frmPellorHistory.h"
+#include "gui/dialogs/frmScript.h"
 #include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
@@ -73,7 +78,13 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
         robot->setObjectName(QStringLiteral("picFrame_%1").arg(index));
         tabs->addTab(robot, QString::fromUtf8(caption));
     }
-    m_objectOptions = new frmObjOptSetting(tabs->window());
+    QWidget* window = tabs->window();
+    m_objectOptions = new frmObjOptSetting(window);
+    m_itemDetails = new frmItemDetails(locale, pageVariant(), window);
+    m_ctrlDetails = new frmCtrlDetails(locale, prompter, pageVariant(), window);
+    m_history = new frmPellorHistory(locale, prompter, window);
+    m_description = new frmDescription(locale, prompter, window);
+    m_script = new frmScript(locale, pageVariant(), window);
     wirePages();
 }
 
@@ -116,6 +127,13 @@ void PropertyPages::wirePages() {
             [this](const QString& text) { dropReference(true, text); });
     connect(m_item->cmdReferObjOpt, &QPushButton::clicked, this, &PropertyPages::showObjectOptions);
     connect(m_item->cmdReferLink, &QPushButton::clicked, this, &PropertyPages::startLinkMode);
+    connect(m_workspace->cmdDatabase, &QPushButton::clicked, this, &PropertyPages::cmdDatabase_Click);
+    connect(m_workspace->cmdUPnP, &QPushButton::clicked, this, &PropertyPages::cmdUPnP_Click);
+    connect(m_controller->cmdScriptEdit, &QPushButton::clicked, this,
+            [this] { cmdScriptEdit_Click(QApplication::keyboardModifiers()); });
+    connect(m_controller->cmdCtrlDetails, &QPushButton::clicked, this,
+            &PropertyPages::cmdCtrlDetails_Click);
+    connect(m_item->cmdDetails, &QPushButton::clicked, this, &PropertyPages::cmdDetails_Click);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (!m_settingTab)
             tabProperty_Click(index);
@@ -260,6 +278,9 @@ void PropertyPages::PrintWorkspacePage() {
     if (!workspace)
         return;
     m_workspace->print(*workspace);
+    m_history->setWorkspace(std::dynamic_pointer_cast<const clsPellorWorkspace>(root->tag()));
+    m_history->PrintWorkingDatabase();
+    m_description->PrintWorkingUPnPDescriptionData(workspace);
     // The list holds what the document lists; the stored choice is what the page shows.
     const int chosen = m_workspace->cmbDefaultController->currentIndex();
     if (chosen != m_document.defaultControllerIndex())
@@ -271,6 +292,8 @@ void PropertyPages::PrintControllerPage(const clsPellorController* ctrl) {
     const clsPellorController& shown = ctrl ? *ctrl : fresh;
     m_controller->print(shown);
     m_shownController = shown.RSQLCtrlName;
+    m_script->PrintWorkingCtrlScriptData(ctrl);
+    m_ctrlDetails->PrintWorkingCtrlDetailsData(ctrl);
     m_hooks.writePane(2, shown.RSQLCtrlName);
 }
 
@@ -285,6 +308,7 @@ void PropertyPages::PrintItemPage(const clsPellorItem* item) {
     shown.GetGroupAndItemName(group, bare, sep);
     m_hooks.writePane(3, bare);
     m_objectOptions->PrintWorkingItemObjectOption(item);
+    m_itemDetails->PrintWorkingItemDetailsData(item);
 }
 
 void PropertyPages::SetTabAvailability(TreeNode* node) {
@@ -345,11 +369,19 @@ void PropertyPages::WriteBackPages(int page) {
     }
 }
 
-void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values) {
+void PropertyPages::appendValues(std::vector<SetObjectFields::Value>& to,
+                                 const std::vector<SetObjectFields::Value>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
+                               const std::function<void(SetObjectFields&)>& prepare) {
     if (!node || values.empty())
         return;
     auto command = std::make_unique<SetObjectFields>(
         m_document, *node, values, m_locale.GetStringArgs(kEditText, {node->text()}));
+    if (prepare)
+        prepare(*command);
     if (command->changesNothing())
         return;
     m_document.push(command.release());
@@ -358,8 +390,14 @@ void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields
 void PropertyPages::WriteBackWorkspacePage() {
     TreeNode* root = m_document.root();
     const auto* workspace = root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
-    if (workspace)
-        pushFields(root, m_workspace->changes(*workspace));
+    // A page (and the dialogs printed with it) that shows nothing of this document yet has
+    // nothing to store.
+    if (!workspace || !m_workspace->printed())
+        return;
+    std::vector<SetObjectFields::Value> values = m_workspace->changes(*workspace);
+    appendValues(values, m_history->SetWorkingDatabase());
+    appendValues(values, m_description->SetWorkingUPnPDescriptionData());
+    pushFields(root, values);
 }
 
 void PropertyPages::WriteBackControllerPage() {
@@ -368,17 +406,24 @@ void PropertyPages::WriteBackControllerPage() {
         return;
     }
     TreeNode* node = shownControllerNode();
-    if (const clsPellorController* ctrl = TreeRules::controllerOf(node))
-        pushFields(node, m_controller->changes(*ctrl));
+    const clsPellorController* ctrl = TreeRules::controllerOf(node);
+    if (!ctrl || !m_controller->printed())
+        return;
+    std::vector<SetObjectFields::Value> values = m_controller->changes(*ctrl);
+    appendValues(values, m_script->SetWorkingCtrlScriptData());
+    appendValues(values, m_ctrlDetails->SetWorkingCtrlDetailsData(*ctrl));
+    pushFields(node, values,
+               [this, ctrl](SetObjectFields& command) { m_ctrlDetails->renewTriggerKey(command, *ctrl); });
 }
 
 void PropertyPages::WriteBackItemPage() {
     TreeNode* node = shownItemNode();
     const clsPellorItem* item = TreeRules::itemOf(node);
-    if (!item)
+    if (!item || !m_item->printed())
         return;
     std::vector<SetObjectFields::Value> values = m_item->changes(*item);
     values.push_back({"m_strSysObjOption", m_objectOptions->workingText()});
+    appendValues(values, m_itemDetails->SetWorkingItemDetailsData());
     pushFields(node, values);
 }
 
@@ -479,14 +524,20 @@ void PropertyPages::EnableWorkspacePage() {
 void PropertyPages::EnableControllerPage(qint32 type) {
     applyStates(PageEnabling::controllerPage(pageVariant(), type,
                                              m_controller->chkCtrl[5]->isChecked()));
+    m_ctrlDetails->SetModeEnableCtrlDetails(type);
+    m_script->SetModeEnableScript(type);
 }
 
 void PropertyPages::EnableItemPage(qint32 type) {
     applyStates(m_item->pageStates(type));
+    m_itemDetails->SetModeEnableItemDetails(type, m_item->cmbAttr->currentIndex());
 }
 
 void PropertyPages::applyAttributeRule() {
     PageControls::applyStates(m_tabs, {{QStringLiteral("chkItem_2"), true}});
+    m_itemDetails->EnabledControl(true);
+    m_itemDetails->chkItem_Click(2);
+    m_itemDetails->cmbCalc_Click();
     applyStates(m_item->dependentStates());
     TreeNode* selected = m_document.selectedNode();
     if (TreeRules::isWorkspace(selected))
@@ -501,8 +552,15 @@ void PropertyPages::applyAttributeRule() {
 
 void PropertyPages::PassItemNamesToCtrlDetails(TreeNode* ctrlNode) {
     m_itemNames.clear();
-    if (!ctrlNode)
-        return;
+    if (ctrlNode)
+        collectItemNames(ctrlNode);
+    if (m_itemNames.isEmpty())
+        m_ctrlDetails->ItemNames();
+    else
+        m_ctrlDetails->ItemNames(m_itemNames);
+}
+
+void PropertyPages::collectItemNames(TreeNode* ctrlNode) {
     for (const auto& child : ctrlNode->children()) {
         if (TreeRules::itemOf(child.get())) {
             m_itemNames.append(child->text());
@@ -525,6 +583,63 @@ void PropertyPages::refreshImageFromPage(bool controller) {
                                       !m_item->txtItem[3]->text().isEmpty(),
                                       m_item->cmbAttr->currentIndex(), item->m_lType);
     }
+}
+
+// ---- Detail dialogs ----
+
+void PropertyPages::cmdDatabase_Click() {
+    if (!TreeRules::isWorkspace(m_document.selectedNode()))
+        return;
+    m_history->exec();
+    WriteBackPages(0);
+}
+
+void PropertyPages::cmdUPnP_Click() {
+    if (!TreeRules::isWorkspace(m_document.selectedNode()))
+        return;
+    m_description->exec();
+    WriteBackPages(0);
+}
+
+void PropertyPages::cmdScriptEdit_Click(Qt::KeyboardModifiers keys) {
+    TreeNode* node = m_document.selectedNode();
+    const clsPellorController* ctrl = TreeRules::controllerOf(node);
+    if (!ctrl)
+        return;
+    m_script->CtrlType = ctrl->m_lType;
+    m_script->CtrlName = node->text();
+    m_script->NotSafe = frmScript::notSafeRequested(keys);
+    m_script->PrintWorkingCtrlScriptData(ctrl);
+    m_script->CaretPos(0, 0);
+    m_script->exec();
+    WriteBackPages(1);
+}
+
+void PropertyPages::cmdCtrlDetails_Click() {
+    TreeNode* node = m_document.selectedNode();
+    const clsPellorController* ctrl = TreeRules::controllerOf(node);
+    if (!ctrl)
+        return;
+    m_ctrlDetails->CtrlType = ctrl->m_lType;
+    m_ctrlDetails->CtrlName = node->text();
+    m_ctrlDetails->PrintWorkingCtrlDetailsData(ctrl);
+    m_ctrlDetails->exec();
+    WriteBackPages(1);
+}
+
+void PropertyPages::cmdDetails_Click() {
+    TreeNode* node = m_document.selectedNode();
+    const clsPellorItem* item = TreeRules::itemOf(node);
+    if (!item)
+        return;
+    if (TreeNode* owner = TreeRules::GetParentController(node))
+        if (const auto* ctrl = TreeRules::controllerOf(owner))
+            m_itemDetails->CtrlName = ctrl->RSQLCtrlName;
+    m_itemDetails->ItemName = node->text();
+    m_itemDetails->ItemType = item->m_lType;
+    m_itemDetails->ItemAttribute = m_item->cmbAttr->currentIndex();
+    m_itemDetails->exec();
+    WriteBackPages(2);
 }
 
 // ---- Pop-ups ----

@@ -20,6 +20,11 @@ class ItemPage;
 class Prompter;
 class TreeNode;
 class WorkspacePage;
+class frmCtrlDetails;
+class frmDescription;
+class frmItemDetails;
+class frmPellorHistory;
+class frmScript;
 class clsPellorController;
 class clsPellorItem;
 class frmLinkSetting;
@@ -57,6 +62,11 @@ public:
     ControllerPage* controllerPage() const { return m_controller; }
     ItemPage* itemPage() const { return m_item; }
     frmObjOptSetting* objectOptionPopup() const { return m_objectOptions; }
+    frmItemDetails* itemDetails() const { return m_itemDetails; }
+    frmCtrlDetails* controllerDetails() const { return m_ctrlDetails; }
+    frmPellorHistory* historyDialog() const { return m_history; }
+    frmDescription* descriptionDialog() const { return m_description; }
+    frmScript* scriptEditor() const { return m_script; }
     // The link pop-up while link mode is on, else nullptr.
     frmLinkSetting* linkPopup() const;
 
@@ -103,6 +113,14 @@ public:
     void PassItemNamesToCtrlDetails(TreeNode* ctrlNode);
     const QStringList& itemNamesForDetails() const { return m_itemNames; }
 
+    // ---- Detail dialogs, modal; their page is written back when they close ----
+    void cmdDatabase_Click();
+    void cmdUPnP_Click();
+    // keys: the modifiers held at the click (Ctrl+Shift offers the not-safe mode).
+    void cmdScriptEdit_Click(Qt::KeyboardModifiers keys);
+    void cmdCtrlDetails_Click();
+    void cmdDetails_Click();
+
     // ---- Pop-ups ----
     // The object option pop-up for the selected item, modal; the item page is written back
     // afterwards.
@@ -120,11 +138,15 @@ private:
     void applyAttributeRule();
     void showFirstItemOf(TreeNode* ctrlNode);
     void linkModeClick(TreeNode* node);
+    void collectItemNames(TreeNode* ctrlNode);
     void endLinkMode();
     TreeNode* shownControllerNode() const;
     TreeNode* shownItemNode() const;
     // Pushes a SetObjectFields step for the node when the values change something.
-    void pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values);
+    void pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
+                    const std::function<void(SetObjectFields&)>& prepare = {});
+    void appendValues(std::vector<SetObjectFields::Value>& to,
+                      const std::vector<SetObjectFields::Value>& more);
     void fieldsChanged(TreeNode* node);
     void bringToFront(int tab);
     void refreshImageFromPage(bool controller);
@@ -141,6 +163,11 @@ private:
     ControllerPage* m_controller;
     ItemPage* m_item;
     frmObjOptSetting* m_objectOptions;
+    frmItemDetails* m_itemDetails;
+    frmCtrlDetails* m_ctrlDetails;
+    frmPellorHistory* m_history;
+    frmDescription* m_description;
+    frmScript* m_script;
     QPointer<frmLinkSetting> m_link;
     std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
     // What the pages show: the controller's tree name and the item's name and membership.

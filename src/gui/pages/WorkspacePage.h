@@ -36,6 +36,7 @@ public:
     std::vector<SetObjectFields::Value> values() const;
     // Until the next print the page holds nothing of a document: a write-back stores nothing.
     void forgetPrinted() { m_printed.reset(); }
+    bool printed() const { return m_printed.has_value(); }
     // The dependent-control rules of the retry and history boxes.
     void applyRetryRule(const clsPellorWorkspace* workspace);
     void applyHistoryRule();

@@ -11,7 +11,9 @@
 #include "core/model/clsPellorWorkspace.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
+#include "gui/dialogs/frmScript.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
 #include "gui/pages/PropertyPages.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace pellor;
@@ -385,6 +388,35 @@ private slots:
         QCOMPARE(p.pages->FindItemObject(QStringLiteral("RC1"), QStringLiteral("[G1]Temp"), true),
                  p.itemAt("Engine\\RC1\\G1\\Temp"));
         QVERIFY(!p.pages->FindControllerObject(QStringLiteral("RC9")));
+    }
+
+    void detailDialogEditsAreStoredWithTheirPage() {
+        Pages p;
+        p.click("Engine\\RC1\\G1\\Temp");
+        // The dialog is modal: it is edited and closed once it shows.
+        QTimer::singleShot(0, [&] {
+            p.pages->itemDetails()->txtItem[6]->setText(QStringLiteral("degC"));
+            p.pages->itemDetails()->hide();
+        });
+        type(p.item().txtItem[4], QStringLiteral("boiler"));
+        p.pages->cmdDetails_Click();
+        clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
+        QCOMPARE(temp->m_strEUUnit, QStringLiteral("degC"));
+        QCOMPARE(temp->m_strDescription, QStringLiteral("boiler"));
+        QCOMPARE(p.steps(), 1); // the page and its dialog: one step
+        p.doc.undo();
+        QVERIFY(temp->m_strEUUnit.isEmpty());
+        // Shown again after the undo, the dialog does not store its old edit a second time.
+        p.click("Engine\\RC1");
+        QCOMPARE(p.steps(), 1);
+        QVERIFY(p.doc.undoStack().canRedo());
+
+        QTimer::singleShot(0, [&] {
+            p.pages->scriptEditor()->setScriptText(QStringLiteral("Sub Main\r\nEnd Sub"));
+            p.pages->scriptEditor()->hide();
+        });
+        p.pages->cmdScriptEdit_Click(Qt::NoModifier);
+        QCOMPARE(p.controller("Engine\\RC1")->m_strScript, QStringLiteral("Sub Main\r\nEnd Sub"));
     }
 
     void linkModeEndToEnd() {
