@@ -31,6 +31,7 @@
 #include "gui/editor/TreeActions.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/PropertyPages.h"
+#include "gui/pages/RobotPages.h"
 #include "gui/pages/WorkspacePage.h"
 
 #include <QAction>
@@ -91,6 +92,14 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
     hooks.importSubtree = [this] { m_transfer->ImportSubtree(); };
     hooks.exportSubtree = [this] { m_transfer->ExportSubtree(); };
+    if (RobotPages* robot = m_pages->robotPages()) {
+        hooks.askRobotController = [robot] { return robot->askController(); };
+        hooks.askRobotVariable = [robot](const QString& provider) {
+            return robot->askVariable(provider);
+        };
+        hooks.fillRobotController = [robot](clsPellorController& c) { robot->fillController(c); };
+        hooks.fillRobotItem = [robot](clsPellorItem& i) { robot->fillItem(i); };
+    }
     hooks.importCsv = [this] { m_csv->ImportCsv(); };
     hooks.exportCsv = [this] { m_csv->ExportCsv(); };
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,

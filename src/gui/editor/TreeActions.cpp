@@ -137,8 +137,18 @@ void TreeActions::AddNewNode(int index) {
         prompt = 123;
     else if (index == AddItem || index == AddArrayItem || index == AddAliasItem)
         prompt = 124;
-    const auto entered =
-        m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(), QString());
+    const bool controller = index == AddController || index == AddAliasController;
+    std::optional<QString> entered;
+    if (controller && m_hooks.askRobotController) {
+        entered = m_hooks.askRobotController();
+    } else if (!controller && index != AddGroup && m_hooks.askRobotVariable) {
+        TreeNode* group = nullptr;
+        const auto* owner = TreeRules::controllerOf(ownerController(m_document.selectedNode(), &group));
+        entered = m_hooks.askRobotVariable(owner ? owner->m_strProvider : QString());
+    } else {
+        entered = m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(),
+                                      QString());
+    }
     NameRules::Verdict verdict = NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
     if (index == AddGroup)
         NameRules::checkGroupName(verdict);
@@ -161,6 +171,8 @@ void TreeActions::addController(const QString& name, qint32 type, int index) {
     auto ctrl = std::make_shared<clsPellorController>();
     ctrl->Initialize(name);
     ctrl->m_lType = type;
+    if (m_hooks.fillRobotController)
+        m_hooks.fillRobotController(*ctrl);
     if (pushAdd(ctrl, 131, historyTextOfAdd(index), name) && m_hooks.clearTabs)
         m_hooks.clearTabs();
 }
@@ -217,6 +229,8 @@ void TreeActions::addItem(const QString& name, int index) {
         item->m_lType = 1;
         item->m_bVariableEnabled = false;
     }
+    if (m_hooks.fillRobotItem)
+        m_hooks.fillRobotItem(*item);
     if (pushAdd(item, 134, historyTextOfAdd(index), name) && m_hooks.clearTabs)
         m_hooks.clearTabs();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace pellor {
 
@@ -10,6 +11,8 @@ class ConfigDocument;
 class SerialObject;
 class Prompter;
 class TreeNode;
+class clsPellorController;
+class clsPellorItem;
 class modLocale;
 
 // The commands that change the shape of the configuration tree, reached from the Edit menu,
@@ -31,6 +34,12 @@ public:
         std::function<void()> exportSubtree;       // the pop-up's Export
         std::function<void()> importCsv;           // the pop-up's Import from CSV file
         std::function<void()> exportCsv;           // the pop-up's Export to CSV file
+        // Robot-controller mode: a wizard asks instead of the name box (the name, or nothing
+        // when cancelled) and fills in the new object what it asked.
+        std::function<std::optional<QString>()> askRobotController;
+        std::function<std::optional<QString>(const QString& provider)> askRobotVariable;
+        std::function<void(clsPellorController&)> fillRobotController;
+        std::function<void(clsPellorItem&)> fillRobotItem;
     };
 
     TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,

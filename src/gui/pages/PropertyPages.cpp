@@ -24,6 +24,9 @@
 #include "gui/pages/ItemPage.h"
 #include "gui/pages/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
+#include "gui/pages/RobotControllerPage.h"
+#include "gui/pages/RobotPages.h"
+#include "gui/pages/RobotVariablePage.h"
 #include "gui/pages/WorkspacePage.h"
 
 #include <QApplication>
@@ -73,10 +76,21 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
     tabs->addTab(scrolling(m_workspace), QStringLiteral(" E&ngine#3017"));
     tabs->addTab(scrolling(m_controller), QStringLiteral(" &Controller#3018"));
     tabs->addTab(scrolling(m_item), QStringLiteral(" &Item#3019"));
-    for (const auto& [index, caption] : {std::pair{3, "Controller#3066"}, {4, "Variable#3067"}}) {
-        auto* robot = new QWidget(tabs);
-        robot->setObjectName(QStringLiteral("picFrame_%1").arg(index));
-        tabs->addTab(robot, QString::fromUtf8(caption));
+    if (variant.robotMode != 0) {
+        m_robot = new RobotPages(locale, prompter, tabs->window(), this);
+        tabs->addTab(scrolling(m_robot->controllerPage()), QStringLiteral("Controller#3066"));
+        tabs->addTab(scrolling(m_robot->variablePage()), QStringLiteral("Variable#3067"));
+        connect(m_robot, &RobotPages::variableEdited, this,
+                [this](const std::vector<SetObjectFields::Value>& values) {
+                    pushFields(m_document.selectedNode(), values);
+                });
+    } else {
+        // The robot tabs stay hidden outside the robot-controller mode.
+        for (const auto& [index, caption] : {std::pair{3, "Controller#3066"}, {4, "Variable#3067"}}) {
+            auto* robot = new QWidget(tabs);
+            robot->setObjectName(QStringLiteral("picFrame_%1").arg(index));
+            tabs->addTab(robot, QString::fromUtf8(caption));
+        }
     }
     QWidget* window = tabs->window();
     m_objectOptions = new frmObjOptSetting(window);
@@ -167,7 +181,7 @@ void PropertyPages::bringToFront(int tab) {
     m_settingTab = was;
     m_frontTab = tab;
     // Only the page in front takes input.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->widget(i)->setEnabled(i == tab);
 }
 
@@ -202,9 +216,15 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
             if (!first) {
                 PrintControllerPage(nullptr);
                 PrintItemPage(nullptr);
+                if (m_robot) {
+                    m_robot->printController(nullptr);
+                    m_robot->printItem(nullptr);
+                }
             } else {
                 PassItemNamesToCtrlDetails(first);
                 PrintControllerPage(TreeRules::controllerOf(first));
+                if (m_robot)
+                    m_robot->printController(first);
                 showFirstItemOf(first);
             }
             bringToFront(0);
@@ -215,6 +235,8 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
             SetTabAvailability(node);
             PassItemNamesToCtrlDetails(node);
             PrintControllerPage(ctrl);
+            if (m_robot)
+                m_robot->printController(node);
             showFirstItemOf(node);
             m_hooks.setTreeToolTip(QString());
             EnableControllerPage(ctrl->m_lType);
@@ -225,8 +247,12 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
             if (TreeNode* owner = TreeRules::GetParentController(node)) {
                 PassItemNamesToCtrlDetails(owner);
                 PrintControllerPage(TreeRules::controllerOf(owner));
+                if (m_robot)
+                    m_robot->printController(owner);
             }
             PrintItemPage(item);
+            if (m_robot)
+                m_robot->printItem(node);
             m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
                                        ? QString()
                                        : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
@@ -244,15 +270,17 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
 }
 
 void PropertyPages::showFirstItemOf(TreeNode* ctrlNode) {
-    const clsPellorItem* shown = nullptr;
+    TreeNode* shown = nullptr;
     if (ctrlNode->childCount() > 0) {
         TreeNode* first = ctrlNode->children().front().get();
-        if (const auto* item = TreeRules::itemOf(first))
-            shown = item;
+        if (TreeRules::itemOf(first))
+            shown = first;
         else if (first->childCount() > 0)
-            shown = TreeRules::itemOf(first->children().front().get());
+            shown = first->children().front().get();
     }
-    PrintItemPage(shown);
+    PrintItemPage(TreeRules::itemOf(shown));
+    if (m_robot)
+        m_robot->printItem(TreeRules::itemOf(shown) ? shown : nullptr);
 }
 
 void PropertyPages::tabProperty_Click(int index) {
@@ -409,6 +437,8 @@ void PropertyPages::WriteBackControllerPage() {
     const clsPellorController* ctrl = TreeRules::controllerOf(node);
     if (!ctrl || !m_controller->printed())
         return;
+    if (m_robot)
+        m_robot->copyInto(*m_controller); // a robot controller is edited on its own page
     std::vector<SetObjectFields::Value> values = m_controller->changes(*ctrl);
     appendValues(values, m_script->SetWorkingCtrlScriptData());
     appendValues(values, m_ctrlDetails->SetWorkingCtrlDetailsData(*ctrl));
@@ -421,6 +451,8 @@ void PropertyPages::WriteBackItemPage() {
     const clsPellorItem* item = TreeRules::itemOf(node);
     if (!item || !m_item->printed())
         return;
+    if (m_robot)
+        m_robot->copyInto(*m_item); // a robot variable is edited on its own page
     std::vector<SetObjectFields::Value> values = m_item->changes(*item);
     values.push_back({"m_strSysObjOption", m_objectOptions->workingText()});
     appendValues(values, m_itemDetails->SetWorkingItemDetailsData());

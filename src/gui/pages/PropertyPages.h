@@ -17,6 +17,7 @@ namespace pellor {
 class ConfigDocument;
 class ControllerPage;
 class ItemPage;
+class RobotPages;
 class Prompter;
 class TreeNode;
 class WorkspacePage;
@@ -62,6 +63,8 @@ public:
     ControllerPage* controllerPage() const { return m_controller; }
     ItemPage* itemPage() const { return m_item; }
     frmObjOptSetting* objectOptionPopup() const { return m_objectOptions; }
+    // The robot pages and wizards; nullptr outside the robot-controller mode.
+    RobotPages* robotPages() const { return m_robot; }
     frmItemDetails* itemDetails() const { return m_itemDetails; }
     frmCtrlDetails* controllerDetails() const { return m_ctrlDetails; }
     frmPellorHistory* historyDialog() const { return m_history; }
@@ -168,6 +171,7 @@ private:
     frmPellorHistory* m_history;
     frmDescription* m_description;
     frmScript* m_script;
+    RobotPages* m_robot = nullptr;
     QPointer<frmLinkSetting> m_link;
     std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
     // What the pages show: the controller's tree name and the item's name and membership.

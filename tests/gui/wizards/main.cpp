@@ -8,13 +8,14 @@ int runFrmAddControllerTests(int argc, char** argv);
 int runFrmAddVariableTests(int argc, char** argv);
 int runRobotPagesTests(int argc, char** argv);
 int runRobotWizardRunsTests(int argc, char** argv);
+int runKestrinEditorTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runIPAddressCtrlTests, runFrmAddControllerTests, runFrmAddVariableTests,
-                     runRobotPagesTests, runRobotWizardRunsTests})
+                     runRobotPagesTests, runRobotWizardRunsTests, runKestrinEditorTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
