@@ -41,6 +41,23 @@ QPushButton* button(const QString& name, const char* caption, QWidget* parent) {
     return b;
 }
 
+QLabel* valueLabel(const QString& name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setMinimumWidth(160);
+    return label;
+}
+
+QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy,
+                     QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
 QLabel* labelFor(QWidget* control, const char* caption) {
     auto* label = new QLabel(QString::fromUtf8(caption), control->parentWidget());
     label->setObjectName(QStringLiteral("lbl_") + control->objectName());

@@ -23,6 +23,10 @@ QLineEdit* textBox(const QString& name, QWidget* parent);
 QCheckBox* checkBox(const QString& name, const char* caption, QWidget* parent);
 QComboBox* dropDown(const QString& name, QWidget* parent, bool editable = false);
 QPushButton* button(const QString& name, const char* caption, QWidget* parent);
+// A sunken label that shows a value (selectable, not editable).
+QLabel* valueLabel(const QString& name, QWidget* parent);
+// A caption label with its own name, naming buddy.
+QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy, QWidget* parent);
 // A label in front of a control; names it "lbl_" + the control's name.
 QLabel* labelFor(QWidget* control, const char* caption);
 // A row of a form: the label and the field (a control, or a row of controls).

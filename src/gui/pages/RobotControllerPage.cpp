@@ -9,6 +9,8 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 
+#include "gui/pages/PageControls.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,26 +20,9 @@
 
 namespace pellor {
 
-namespace {
+using PageControls::captionLabel;
+using PageControls::valueLabel;
 
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(160);
-    return label;
-}
-
-QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy,
-                     QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-} // namespace
 
 RobotControllerPage::RobotControllerPage(const modLocale& locale, clsKestrinCtrl* robot,
                                          QWidget* parent)

@@ -11,6 +11,8 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 
+#include "gui/pages/PageControls.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,24 +21,10 @@
 
 namespace pellor {
 
+using PageControls::captionLabel;
+using PageControls::valueLabel;
+
 namespace {
-
-QLabel* valueLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumWidth(160);
-    return label;
-}
-
-QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy,
-                     QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
 
 QString textOf(const QWidget* control) {
     return GetControlValue(control).toString().value_or(QString());

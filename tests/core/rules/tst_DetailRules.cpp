@@ -6,6 +6,8 @@
 #include "core/rules/ScriptText.h"
 #include "core/rules/UpnpDescription.h"
 
+#include "StateList.h"
+
 #include <QTest>
 
 using namespace pellor;
@@ -13,13 +15,6 @@ using PageEnabling::Variant;
 
 namespace {
 
-// "a b -c" -> {a: true, b: true, c: false}
-ControlStates states(const char* list) {
-    ControlStates s;
-    for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        s.insert(word.startsWith(QLatin1Char('-')) ? word.mid(1) : word, !word.startsWith(QLatin1Char('-')));
-    return s;
-}
 
 // Only the named controls of a result, so a row states what it is about.
 ControlStates only(const ControlStates& all, const ControlStates& expected) {

@@ -4,6 +4,8 @@
 #include "core/rules/PageEnabling.h"
 #include "core/rules/PageNumbers.h"
 
+#include "StateList.h"
+
 #include <QTest>
 
 using namespace pellor;
@@ -11,13 +13,6 @@ using PageEnabling::Variant;
 
 namespace {
 
-// "a b -c" -> {a: true, b: true, c: false}
-ControlStates states(const char* spec) {
-    ControlStates s;
-    for (const QString& word : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        s.insert(word.startsWith(QLatin1Char('-')) ? word.mid(1) : word, !word.startsWith(QLatin1Char('-')));
-    return s;
-}
 
 const Variant kPellor{0, false};
 const Variant kKestrin{0, true};
