@@ -45,6 +45,11 @@ void nameControls(QWidget* window) {
         if (w->focusPolicy() == Qt::NoFocus || !w->accessibleName().isEmpty())
             continue;
         QString name = labelled.value(w);
+        if (name.isEmpty())
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                name = fromCaption(button->text());
+        if (name.isEmpty() && !w->toolTip().isEmpty())
+            name = fromCaption(w->toolTip());
         // Controls side by side behind one label (a check box and its text box) share it.
         if (name.isEmpty() && w->parentWidget() &&
             w->parentWidget()->objectName() == QLatin1String("row")) {
@@ -52,11 +57,6 @@ void nameControls(QWidget* window) {
                 if (auto* s = qobject_cast<QWidget*>(sibling); s && labelled.contains(s))
                     name = labelled.value(s);
         }
-        if (name.isEmpty() && !w->toolTip().isEmpty())
-            name = fromCaption(w->toolTip());
-        if (name.isEmpty())
-            if (auto* button = qobject_cast<QAbstractButton*>(w))
-                name = fromCaption(button->text());
         if (!name.isEmpty())
             w->setAccessibleName(name);
     }

@@ -101,6 +101,9 @@ void MenuStates::setCommandsEnabled(bool enabled) {
     m_commandsEnabled = enabled;
     for (QMenu* menu : {m_ui.mnuFile, m_ui.mnuEdit, m_ui.mnuAction, m_ui.mnuHelp})
         menu->menuAction()->setEnabled(enabled);
+    // Their keys too: Ctrl+Z must not change the tree under an open pop-up.
+    for (QAction* history : {m_ui.mnuUndo, m_ui.mnuRedo})
+        history->setShortcutContext(enabled ? Qt::WindowShortcut : Qt::WidgetShortcut);
     m_ui.tbarMain->setEnabled(enabled);
 }
 

@@ -52,6 +52,8 @@
 #include <QTreeView>
 #include <QUndoStack>
 
+#include <utility>
+
 namespace pellor {
 
 namespace {
@@ -234,9 +236,26 @@ void frmPellorConfig::connectSignals() {
     }
     connect(m_ui.tvList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
-                if (m_ready)
-                    NodeClick(m_model->nodeAt(current));
+                if (!m_ready)
+                    return;
+                TreeNode* node = m_model->nodeAt(current);
+                if (m_ctx.state.isLinkMode()) {
+                    // Only the mouse feeds the link pop-up, not moving through the tree.
+                    if (m_ui.tvList->isPressing())
+                        NodeClick(node);
+                    return;
+                }
+                if (m_ui.tvList->isPressing()) {
+                    m_pressedNode = current; // shown on release, unless a drag starts
+                    return;
+                }
+                NodeClick(node);
             });
+    connect(m_ui.tvList, &ConfigTreeView::clickReleased, this, [this] {
+        const QPersistentModelIndex pressed = std::exchange(m_pressedNode, {});
+        if (TreeNode* node = m_model->nodeAt(pressed))
+            NodeClick(node);
+    });
     connect(m_ui.tvList, &QTreeView::expanded, this, [this](const QModelIndex& i) {
         if (TreeNode* n = m_model->nodeAt(i))
             n->setExpanded(true);
@@ -288,8 +307,10 @@ void frmPellorConfig::connectEditCommands() {
         m_ui.tvList->expand(m_model->indexOf(m_document->root()));
         m_ui.tvList->scrollTo(m_model->indexOf(node));
     });
-    connect(m_ui.mnuUndo, &QAction::triggered, this, [this] { m_actions->undo(); });
-    connect(m_ui.mnuRedo, &QAction::triggered, this, [this] { m_actions->redo(); });
+    connect(m_ui.mnuUndo, &QAction::triggered, this,
+            [this] { runCommand([this] { m_actions->undo(); }); });
+    connect(m_ui.mnuRedo, &QAction::triggered, this,
+            [this] { runCommand([this] { m_actions->redo(); }); });
     QUndoStack& history = m_document->undoStack();
     connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
@@ -307,6 +328,10 @@ void frmPellorConfig::connectEditCommands() {
     connect(m_ui.tvList, &ConfigTreeView::dragFinished, this, [this] {
         WriteMessagePane(1, QString());
         SetStatusPicture(1, -1);
+        // A node pressed to be dragged was never shown: the tree goes back to the node the
+        // pages show (written back first, so a reference just dropped is kept).
+        if (std::exchange(m_pressedNode, {}).isValid())
+            showSelectedNode(m_document->selectedNode());
     });
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,

@@ -4,6 +4,7 @@
 #include "gui/app/MainWindowUi.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -134,6 +135,7 @@ private:
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;
     bool m_ready = false;
+    QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
     QSize m_storedOuterSize; // placement read at start, applied to the frame once shown
 };
 

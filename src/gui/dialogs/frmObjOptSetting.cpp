@@ -34,14 +34,22 @@ frmObjOptSetting::frmObjOptSetting(QWidget* parent)
     resize(360, 180);
     // OK is the default and the cancel button: Enter outside the text and Escape both hide.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // The box shows line ends as LF; the item keeps CR LF like every other text.
+    connect(txtObjectOption, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_printing)
+            m_value = txtObjectOption->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    });
 }
 
 void frmObjOptSetting::PrintWorkingItemObjectOption(const clsPellorItem* item) {
-    txtObjectOption->setPlainText(item ? item->m_strSysObjOption : QString());
+    m_value = item ? item->m_strSysObjOption : QString();
+    m_printing = true;
+    txtObjectOption->setPlainText(m_value);
+    m_printing = false;
 }
 
 QString frmObjOptSetting::workingText() const {
-    return txtObjectOption->toPlainText();
+    return m_value;
 }
 
 void frmObjOptSetting::ClearItemObjectOption() {

@@ -34,6 +34,11 @@ public:
     QPlainTextEdit* txtObjectOption;
     QPushButton* cmdOK;
 
+private:
+    // The option as the item holds it, until the user edits the text (line ends CR LF).
+    QString m_value;
+    bool m_printing = false;
+
 protected:
     // Closing from the window menu only hides it, like OK.
     void closeEvent(QCloseEvent* event) override;

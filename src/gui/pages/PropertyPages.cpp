@@ -82,7 +82,7 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
         tabs->addTab(scrolling(m_robot->variablePage()), QStringLiteral("Variable#3067"));
         connect(m_robot, &RobotPages::variableEdited, this,
                 [this](const std::vector<SetObjectFields::Value>& values) {
-                    pushFields(m_document.selectedNode(), values);
+                    pushFields(shownItemNode(), values);
                 });
     } else {
         // The robot tabs stay hidden outside the robot-controller mode.
@@ -404,7 +404,9 @@ void PropertyPages::appendValues(std::vector<SetObjectFields::Value>& to,
 
 void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
                                const std::function<void(SetObjectFields&)>& prepare) {
-    if (!node || values.empty())
+    // Never while an edit is applied, nor before the window is ready.
+    if (!node || values.empty() || m_document.isApplyingEdit() || !m_hooks.isReady ||
+        !m_hooks.isReady())
         return;
     auto command = std::make_unique<SetObjectFields>(
         m_document, *node, values, m_locale.GetStringArgs(kEditText, {node->text()}));
@@ -464,17 +466,22 @@ void PropertyPages::fieldsChanged(TreeNode* node) {
         return;
     if (TreeRules::isWorkspace(node)) {
         PrintWorkspacePage();
-        EnableWorkspacePage();
     } else if (node == shownControllerNode()) {
         PrintControllerPage(TreeRules::controllerOf(node));
+        if (m_robot)
+            m_robot->printController(node);
     } else if (node == shownItemNode()) {
         const clsPellorItem* item = TreeRules::itemOf(node);
         PrintItemPage(item);
+        if (m_robot)
+            m_robot->printItem(node);
         if (node == m_document.selectedNode())
             m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
                                        ? QString()
                                        : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
     }
+    // What can be changed follows what the pages now show.
+    applyAttributeRule();
 }
 
 // ---- Lookups ----

@@ -135,6 +135,10 @@ std::vector<SetObjectFields::Value> WorkspacePage::values() const {
 }
 
 std::vector<SetObjectFields::Value> WorkspacePage::changes(const clsPellorWorkspace& w) const {
+    // A retry value beyond a Long is not stored (nor replaced by 0): it stays in its box.
+    for (QLineEdit* box : txtRetry)
+        if (!box->text().isEmpty() && !PageNumbers::retryValue(box->text()))
+            return {};
     std::vector<SetObjectFields::Value> v = values();
     if (!m_printed || PageControls::sameValues(v, *m_printed))
         return {};

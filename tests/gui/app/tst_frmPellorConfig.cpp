@@ -463,6 +463,26 @@ private slots:
         QVERIFY(!ui.mnuFileItem[10]->isEnabled()); // Export to CSV needs a controller
     }
 
+    void aNodePressedWithTheMouseIsShownOnRelease() {
+        Editor e(QString(), false);
+        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("p.plr"))));
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QTreeView* view = e.window->ui().tvList;
+        const QModelIndex root = view->model()->index(0, 0);
+        const QModelIndex ctrl = view->model()->index(0, 0, root);
+        view->expand(root);
+        view->expand(ctrl);
+        view->setCurrentIndex(view->model()->index(0, 0, ctrl)); // I1
+        QCOMPARE(e.panel(3), QStringLiteral("I1"));
+        const QRect second = view->visualRect(view->model()->index(1, 0, ctrl));
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, second.center());
+        // Pressed: perhaps the start of a drag onto the page of I1, which stays shown.
+        QCOMPARE(e.panel(3), QStringLiteral("I1"));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(e.panel(3), QStringLiteral("I2"));
+    }
+
     void everyReachableControlHasAnAccessibleName() {
         Editor e;
         QVERIFY(e.window->LoadMain());

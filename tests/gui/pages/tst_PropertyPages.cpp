@@ -237,6 +237,38 @@ private slots:
         QCOMPARE(p.ws().cmbDefaultController->currentText(), QStringLiteral("RC1"));
     }
 
+    void lookingAtAnItemNeverChangesIt() {
+        Pages p;
+        // Texts of several lines hold CR LF, which the text boxes show as LF.
+        p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption = QStringLiteral("a=1\r\nb=2");
+        p.click("Engine\\RC1\\G1\\Temp");
+        p.click("Engine\\RC1\\Pressure");
+        QCOMPARE(p.steps(), 0);
+        QVERIFY(!p.state.isModified());
+    }
+
+    void undoAndRedoReapplyThePageRules() {
+        Pages p;
+        p.click("Engine\\RC1\\G1\\Temp");
+        p.item().cmbAttr->setCurrentIndex(2); // write only: no links
+        p.click("Engine\\RC1\\G1\\Temp"); // written back, shown again
+        QVERIFY(!p.item().txtItem[3]->isEnabledTo(&p.tabs));
+        p.doc.undo();
+        QCOMPARE(p.item().cmbAttr->currentIndex(), 0);
+        QVERIFY(p.item().txtItem[3]->isEnabledTo(&p.tabs));
+        p.doc.redo();
+        QVERIFY(!p.item().txtItem[3]->isEnabledTo(&p.tabs));
+    }
+
+    void aRetryValueBeyondALongIsNotStored() {
+        Pages p;
+        p.click("Engine");
+        type(p.ws().txtRetry[1], QStringLiteral("3000000000"));
+        p.click("Engine\\RC1");
+        QCOMPARE(p.steps(), 0);
+        QCOMPARE(p.ws().txtRetry[1]->text(), QStringLiteral("3000000000"));
+    }
+
     void typedNumbersOnLeavingTheirBoxes() {
         Pages p;
         p.window.show();
