@@ -13,21 +13,18 @@
 #include "core/platform/modLocale.h"
 #include "core/rules/LinkReferences.h"
 #include "gui/app/LocalizeForm.h"
-#include "gui/dialogs/frmCtrlDetails.h"
-#include "gui/dialogs/frmDescription.h"
-#include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
-#include "gui/dialogs/frmPellorHistory.h"
-#include "gui/dialogs/frmScript.h"
 #include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
+#include "gui/pages/PageDialogs.h"
 #include "gui/pages/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
 #include "gui/pages/RobotControllerPage.h"
 #include "gui/pages/RobotPages.h"
 #include "gui/pages/RobotVariablePage.h"
 #include "gui/pages/WorkspacePage.h"
+#include "gui/dialogs/frmScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,11 +91,7 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
     }
     QWidget* window = tabs->window();
     m_objectOptions = new frmObjOptSetting(window);
-    m_itemDetails = new frmItemDetails(locale, pageVariant(), window);
-    m_ctrlDetails = new frmCtrlDetails(locale, prompter, pageVariant(), window);
-    m_history = new frmPellorHistory(locale, prompter, window);
-    m_description = new frmDescription(locale, prompter, window);
-    m_script = new frmScript(locale, pageVariant(), window);
+    m_dialogs = std::make_unique<PageDialogs>(locale, prompter, pageVariant(), window);
     wirePages();
 }
 
@@ -306,9 +299,7 @@ void PropertyPages::PrintWorkspacePage() {
     if (!workspace)
         return;
     m_workspace->print(*workspace);
-    m_history->setWorkspace(std::dynamic_pointer_cast<const clsPellorWorkspace>(root->tag()));
-    m_history->PrintWorkingDatabase();
-    m_description->PrintWorkingUPnPDescriptionData(workspace);
+    m_dialogs->printWorkspace(root->tag());
     // The list holds what the document lists; the stored choice is what the page shows.
     const int chosen = m_workspace->cmbDefaultController->currentIndex();
     if (chosen != m_document.defaultControllerIndex())
@@ -320,8 +311,7 @@ void PropertyPages::PrintControllerPage(const clsPellorController* ctrl) {
     const clsPellorController& shown = ctrl ? *ctrl : fresh;
     m_controller->print(shown);
     m_shownController = shown.RSQLCtrlName;
-    m_script->PrintWorkingCtrlScriptData(ctrl);
-    m_ctrlDetails->PrintWorkingCtrlDetailsData(ctrl);
+    m_dialogs->printController(ctrl);
     m_hooks.writePane(2, shown.RSQLCtrlName);
 }
 
@@ -336,7 +326,7 @@ void PropertyPages::PrintItemPage(const clsPellorItem* item) {
     shown.GetGroupAndItemName(group, bare, sep);
     m_hooks.writePane(3, bare);
     m_objectOptions->PrintWorkingItemObjectOption(item);
-    m_itemDetails->PrintWorkingItemDetailsData(item);
+    m_dialogs->printItem(item);
 }
 
 void PropertyPages::SetTabAvailability(TreeNode* node) {
@@ -425,8 +415,7 @@ void PropertyPages::WriteBackWorkspacePage() {
     if (!workspace || !m_workspace->printed())
         return;
     std::vector<SetObjectFields::Value> values = m_workspace->changes(*workspace);
-    appendValues(values, m_history->SetWorkingDatabase());
-    appendValues(values, m_description->SetWorkingUPnPDescriptionData());
+    appendValues(values, m_dialogs->workspaceValues());
     pushFields(root, values);
 }
 
@@ -442,10 +431,10 @@ void PropertyPages::WriteBackControllerPage() {
     if (m_robot)
         m_robot->copyInto(*m_controller); // a robot controller is edited on its own page
     std::vector<SetObjectFields::Value> values = m_controller->changes(*ctrl);
-    appendValues(values, m_script->SetWorkingCtrlScriptData());
-    appendValues(values, m_ctrlDetails->SetWorkingCtrlDetailsData(*ctrl));
-    pushFields(node, values,
-               [this, ctrl](SetObjectFields& command) { m_ctrlDetails->renewTriggerKey(command, *ctrl); });
+    appendValues(values, m_dialogs->controllerValues(*ctrl));
+    pushFields(node, values, [this, ctrl](SetObjectFields& command) {
+        m_dialogs->prepareControllerStep(command, *ctrl);
+    });
 }
 
 void PropertyPages::WriteBackItemPage() {
@@ -457,7 +446,7 @@ void PropertyPages::WriteBackItemPage() {
         m_robot->copyInto(*m_item); // a robot variable is edited on its own page
     std::vector<SetObjectFields::Value> values = m_item->changes(*item);
     values.push_back({"m_strSysObjOption", m_objectOptions->workingText()});
-    appendValues(values, m_itemDetails->SetWorkingItemDetailsData());
+    appendValues(values, m_dialogs->itemValues());
     pushFields(node, values);
 }
 
@@ -563,20 +552,17 @@ void PropertyPages::EnableWorkspacePage() {
 void PropertyPages::EnableControllerPage(qint32 type) {
     applyStates(PageEnabling::controllerPage(pageVariant(), type,
                                              m_controller->chkCtrl[5]->isChecked()));
-    m_ctrlDetails->SetModeEnableCtrlDetails(type);
-    m_script->SetModeEnableScript(type);
+    m_dialogs->enableController(type);
 }
 
 void PropertyPages::EnableItemPage(qint32 type) {
     applyStates(m_item->pageStates(type));
-    m_itemDetails->SetModeEnableItemDetails(type, m_item->cmbAttr->currentIndex());
+    m_dialogs->enableItem(type, m_item->cmbAttr->currentIndex());
 }
 
 void PropertyPages::applyAttributeRule() {
     PageControls::applyStates(m_tabs, {{QStringLiteral("chkItem_2"), true}});
-    m_itemDetails->EnabledControl(true);
-    m_itemDetails->chkItem_Click(2);
-    m_itemDetails->cmbCalc_Click();
+    m_dialogs->attributeChosen();
     applyStates(m_item->dependentStates());
     TreeNode* selected = m_document.selectedNode();
     if (TreeRules::isWorkspace(selected))
@@ -593,10 +579,7 @@ void PropertyPages::PassItemNamesToCtrlDetails(TreeNode* ctrlNode) {
     m_itemNames.clear();
     if (ctrlNode)
         collectItemNames(ctrlNode);
-    if (m_itemNames.isEmpty())
-        m_ctrlDetails->ItemNames();
-    else
-        m_ctrlDetails->ItemNames(m_itemNames);
+    m_dialogs->setItemNames(m_itemNames);
 }
 
 void PropertyPages::collectItemNames(TreeNode* ctrlNode) {
@@ -629,14 +612,14 @@ void PropertyPages::refreshImageFromPage(bool controller) {
 void PropertyPages::cmdDatabase_Click() {
     if (!TreeRules::isWorkspace(m_document.selectedNode()))
         return;
-    m_history->exec();
+    m_dialogs->showHistory();
     WriteBackPages(0);
 }
 
 void PropertyPages::cmdUPnP_Click() {
     if (!TreeRules::isWorkspace(m_document.selectedNode()))
         return;
-    m_description->exec();
+    m_dialogs->showDescription();
     WriteBackPages(0);
 }
 
@@ -645,12 +628,7 @@ void PropertyPages::cmdScriptEdit_Click(Qt::KeyboardModifiers keys) {
     const clsPellorController* ctrl = TreeRules::controllerOf(node);
     if (!ctrl)
         return;
-    m_script->CtrlType = ctrl->m_lType;
-    m_script->CtrlName = node->text();
-    m_script->NotSafe = frmScript::notSafeRequested(keys);
-    m_script->PrintWorkingCtrlScriptData(ctrl);
-    m_script->CaretPos(0, 0);
-    m_script->exec();
+    m_dialogs->showScript(*node, *ctrl, frmScript::notSafeRequested(keys));
     WriteBackPages(1);
 }
 
@@ -659,10 +637,7 @@ void PropertyPages::cmdCtrlDetails_Click() {
     const clsPellorController* ctrl = TreeRules::controllerOf(node);
     if (!ctrl)
         return;
-    m_ctrlDetails->CtrlType = ctrl->m_lType;
-    m_ctrlDetails->CtrlName = node->text();
-    m_ctrlDetails->PrintWorkingCtrlDetailsData(ctrl);
-    m_ctrlDetails->exec();
+    m_dialogs->showControllerDetails(*node, *ctrl);
     WriteBackPages(1);
 }
 
@@ -671,13 +646,9 @@ void PropertyPages::cmdDetails_Click() {
     const clsPellorItem* item = TreeRules::itemOf(node);
     if (!item)
         return;
-    if (TreeNode* owner = TreeRules::GetParentController(node))
-        if (const auto* ctrl = TreeRules::controllerOf(owner))
-            m_itemDetails->CtrlName = ctrl->RSQLCtrlName;
-    m_itemDetails->ItemName = node->text();
-    m_itemDetails->ItemType = item->m_lType;
-    m_itemDetails->ItemAttribute = m_item->cmbAttr->currentIndex();
-    m_itemDetails->exec();
+    const auto* ctrl = TreeRules::controllerOf(TreeRules::GetParentController(node));
+    m_dialogs->showItemDetails(*node, *item, ctrl ? ctrl->RSQLCtrlName : QString(),
+                               m_item->cmbAttr->currentIndex());
     WriteBackPages(2);
 }
 

@@ -20,12 +20,8 @@ class ItemPage;
 class RobotPages;
 class Prompter;
 class TreeNode;
+class PageDialogs;
 class WorkspacePage;
-class frmCtrlDetails;
-class frmDescription;
-class frmItemDetails;
-class frmPellorHistory;
-class frmScript;
 class clsPellorController;
 class clsPellorItem;
 class frmLinkSetting;
@@ -65,11 +61,7 @@ public:
     frmObjOptSetting* objectOptionPopup() const { return m_objectOptions; }
     // The robot pages and wizards; nullptr outside the robot-controller mode.
     RobotPages* robotPages() const { return m_robot; }
-    frmItemDetails* itemDetails() const { return m_itemDetails; }
-    frmCtrlDetails* controllerDetails() const { return m_ctrlDetails; }
-    frmPellorHistory* historyDialog() const { return m_history; }
-    frmDescription* descriptionDialog() const { return m_description; }
-    frmScript* scriptEditor() const { return m_script; }
+    PageDialogs& dialogs() const { return *m_dialogs; }
     // The link pop-up while link mode is on, else nullptr.
     frmLinkSetting* linkPopup() const;
 
@@ -148,8 +140,8 @@ private:
     // Pushes a SetObjectFields step for the node when the values change something.
     void pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
                     const std::function<void(SetObjectFields&)>& prepare = {});
-    void appendValues(std::vector<SetObjectFields::Value>& to,
-                      const std::vector<SetObjectFields::Value>& more);
+    static void appendValues(std::vector<SetObjectFields::Value>& to,
+                             const std::vector<SetObjectFields::Value>& more);
     void fieldsChanged(TreeNode* node);
     void bringToFront(int tab);
     void refreshImageFromPage(bool controller);
@@ -166,11 +158,7 @@ private:
     ControllerPage* m_controller;
     ItemPage* m_item;
     frmObjOptSetting* m_objectOptions;
-    frmItemDetails* m_itemDetails;
-    frmCtrlDetails* m_ctrlDetails;
-    frmPellorHistory* m_history;
-    frmDescription* m_description;
-    frmScript* m_script;
+    std::unique_ptr<PageDialogs> m_dialogs;
     RobotPages* m_robot = nullptr;
     QPointer<frmLinkSetting> m_link;
     std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds

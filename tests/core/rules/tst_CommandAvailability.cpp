@@ -10,9 +10,9 @@ using namespace pellor::CommandAvailability;
 namespace {
 
 // "1 2 -5" -> {1: true, 2: true, 5: false}
-States states(const char* spec) {
+States states(const char* list) {
     States s;
-    for (const QString& word : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
         s.insert(qAbs(word.toInt()), !word.startsWith(QLatin1Char('-')));
     return s;
 }

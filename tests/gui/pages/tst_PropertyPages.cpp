@@ -16,6 +16,7 @@
 #include "gui/dialogs/frmScript.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
+#include "gui/pages/PageDialogs.h"
 #include "gui/pages/PropertyPages.h"
 #include "gui/pages/WorkspacePage.h"
 
@@ -427,8 +428,8 @@ private slots:
         p.click("Engine\\RC1\\G1\\Temp");
         // The dialog is modal: it is edited and closed once it shows.
         QTimer::singleShot(0, [&] {
-            p.pages->itemDetails()->txtItem[6]->setText(QStringLiteral("degC"));
-            p.pages->itemDetails()->hide();
+            p.pages->dialogs().itemDetails()->txtItem[6]->setText(QStringLiteral("degC"));
+            p.pages->dialogs().itemDetails()->hide();
         });
         type(p.item().txtItem[4], QStringLiteral("boiler"));
         p.pages->cmdDetails_Click();
@@ -444,8 +445,8 @@ private slots:
         QVERIFY(p.doc.undoStack().canRedo());
 
         QTimer::singleShot(0, [&] {
-            p.pages->scriptEditor()->setScriptText(QStringLiteral("Sub Main\r\nEnd Sub"));
-            p.pages->scriptEditor()->hide();
+            p.pages->dialogs().script()->setScriptText(QStringLiteral("Sub Main\r\nEnd Sub"));
+            p.pages->dialogs().script()->hide();
         });
         p.pages->cmdScriptEdit_Click(Qt::NoModifier);
         QCOMPARE(p.controller("Engine\\RC1")->m_strScript, QStringLiteral("Sub Main\r\nEnd Sub"));
