@@ -2,6 +2,7 @@
 
 #include "core/rules/LinkReferences.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +18,14 @@ frmLinkSetting::frmLinkSetting(const QString& alert, QWidget* parent)
     setWindowTitle(QStringLiteral("Link Setting"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* frame = new QVBoxLayout(this);
+    // Borderless: a raised frame shows where the pop-up ends.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QFrame(this);
+    body->setFrameShape(QFrame::StyledPanel);
+    body->setFrameShadow(QFrame::Raised);
+    outer->addWidget(body);
+    auto* frame = new QVBoxLayout(body);
     Label1 = new QLabel(QStringLiteral("Link String :#12000"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtCreateLink = new QPlainTextEdit(this);
@@ -44,7 +52,9 @@ frmLinkSetting::frmLinkSetting(const QString& alert, QWidget* parent)
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     frame->addLayout(buttons);
-    resize(380, 170);
+    // About four lines of references.
+    txtCreateLink->setFixedHeight(txtCreateLink->fontMetrics().lineSpacing() * 4 + 12);
+    resize(380, sizeHint().height());
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -703,7 +704,16 @@ void PropertyPages::startLinkMode() {
     // Its right edge on the button's right edge, its bottom edge on the button's top edge.
     const QPushButton* button = m_item->cmdReferLink;
     const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-    m_link->move(topRight.x() - m_link->width(), topRight.y() - m_link->height());
+    QPoint at(topRight.x() - m_link->width(), topRight.y() - m_link->height());
+    // Without room above the button it opens below it; it always stays on the screen.
+    if (const QScreen* screen = button->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() < room.top())
+            at.setY(topRight.y() + button->height());
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - m_link->width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - m_link->height())));
+    }
+    m_link->move(at);
     m_link->show();
 }
 
