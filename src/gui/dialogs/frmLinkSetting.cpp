@@ -1,8 +1,8 @@
 #include "gui/dialogs/frmLinkSetting.h"
 
 #include "core/rules/LinkReferences.h"
+#include "gui/dialogs/PopupFrame.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,14 +18,7 @@ frmLinkSetting::frmLinkSetting(const QString& alert, QWidget* parent)
     setWindowTitle(QStringLiteral("Link Setting"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    // Borderless: a raised frame shows where the pop-up ends.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QFrame(this);
-    body->setFrameShape(QFrame::StyledPanel);
-    body->setFrameShadow(QFrame::Raised);
-    outer->addWidget(body);
-    auto* frame = new QVBoxLayout(body);
+    auto* frame = borderedPopupBody(this);
     Label1 = new QLabel(QStringLiteral("Link String :#12000"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     txtCreateLink = new QPlainTextEdit(this);

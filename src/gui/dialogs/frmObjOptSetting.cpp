@@ -1,9 +1,9 @@
 #include "gui/dialogs/frmObjOptSetting.h"
 
 #include "core/model/clsPellorItem.h"
+#include "gui/dialogs/PopupFrame.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,14 +15,7 @@ namespace pellor {
 frmObjOptSetting::frmObjOptSetting(QWidget* parent)
     : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmObjOptSetting"));
-    // Borderless: a raised frame shows where the pop-up ends.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QFrame(this);
-    body->setFrameShape(QFrame::StyledPanel);
-    body->setFrameShadow(QFrame::Raised);
-    outer->addWidget(body);
-    auto* layout = new QVBoxLayout(body);
+    auto* layout = borderedPopupBody(this);
     lblObjopt = new QLabel(QStringLiteral("Object Option :#12500"), this);
     lblObjopt->setObjectName(QStringLiteral("lblObjopt"));
     txtObjectOption = new QPlainTextEdit(this);

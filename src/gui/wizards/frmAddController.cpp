@@ -5,6 +5,7 @@
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/app/AccessibleNames.h"
+#include "gui/wizards/WizardButtons.h"
 #include "gui/wizards/uctIPAddressCtrl.h"
 
 #include <QButtonGroup>
@@ -185,26 +186,14 @@ void frmAddController::buildPages() {
     m_pages->addWidget(fraPage[0]);
     m_pages->addWidget(fraPage[1]);
 
-    cmdPrev = new QPushButton(QStringLiteral("< Back#13011"), this);
-    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
-    cmdNext = new QPushButton(QStringLiteral("Next >#13012"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel#13013"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const WizardButtons buttons = layOutWizard(this, m_pages);
+    cmdPrev = buttons.prev;
+    cmdNext = buttons.next;
+    cmdCancel = buttons.cancel;
     connect(cmdPrev, &QPushButton::clicked, this, &frmAddController::cmdPrev_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmAddController::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddController::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrev);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(8);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
 
     setTabOrder(optProvider[0], optProvider[1]);
     setTabOrder(optProvider[1], txtCtrlName);

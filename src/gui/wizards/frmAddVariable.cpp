@@ -5,6 +5,7 @@
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/app/AccessibleNames.h"
+#include "gui/wizards/WizardButtons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -150,13 +151,10 @@ void frmAddVariable::buildPages() {
     m_pages->addWidget(fraPage[0]);
     m_pages->addWidget(fraPage[1]);
 
-    cmdPrev = new QPushButton(QStringLiteral("< Back#13011"), this);
-    cmdPrev->setObjectName(QStringLiteral("cmdPrev"));
-    cmdNext = new QPushButton(QStringLiteral("Next >#13012"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel#13013"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const WizardButtons buttons = layOutWizard(this, m_pages);
+    cmdPrev = buttons.prev;
+    cmdNext = buttons.next;
+    cmdCancel = buttons.cancel;
     connect(cmdPrev, &QPushButton::clicked, this, [this] {
         if (CurrentPage == 1 && !SelectPage)
             ShowPage(0);
@@ -164,15 +162,6 @@ void frmAddVariable::buildPages() {
     connect(cmdNext, &QPushButton::clicked, this, &frmAddVariable::cmdNext_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmAddVariable::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPrev);
-    buttons->addWidget(cmdNext);
-    buttons->addSpacing(8);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pages, 1);
-    layout->addLayout(buttons);
     setMinimumWidth(420);
 
     setTabOrder(txtVarName, cmbClass);
