@@ -1,5 +1,8 @@
 #include "gui/dialogs/frmLinkSetting.h"
 
+#include "core/document/TreeRules.h"
+#include "core/model/TreeNode.h"
+#include "core/model/clsPellorItem.h"
 #include "core/rules/LinkReferences.h"
 #include "gui/dialogs/PopupFrame.h"
 
@@ -7,6 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace pellor {
@@ -69,6 +73,31 @@ void frmLinkSetting::SetLinkString(const QString& targetReference, const QString
         return;
     }
     txtCreateLink->setPlainText(LinkReferences::append(text, reference));
+}
+
+void frmLinkSetting::offerNode(const TreeNode* target, const TreeNode* node) {
+    const clsPellorItem* item = TreeRules::itemOf(node);
+    TreeNode* owner = item ? TreeRules::GetParentController(const_cast<TreeNode*>(node)) : nullptr;
+    if (!owner)
+        return;
+    ClearAlert();
+    SetLinkString(TreeRules::itemReference(target), owner->FullPath() + u'\\' + item->m_strItemName,
+                  item->m_lType == 1);
+}
+
+void frmLinkSetting::showBeside(const QWidget* button) {
+    adjustSize();
+    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
+    QPoint at(topRight.x() - width(), topRight.y() - height());
+    if (const QScreen* screen = button->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (at.y() < room.top())
+            at.setY(topRight.y() + button->height());
+        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - width())));
+        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - height())));
+    }
+    move(at);
+    show();
 }
 
 void frmLinkSetting::ClearAlert() {

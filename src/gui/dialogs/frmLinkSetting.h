@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace pellor {
 
+class TreeNode;
+
 // The link pop-up: while it is open, the user builds an item's link text by clicking items in
 // the tree. A borderless window, always on top, that does not block the main window.
 class frmLinkSetting : public QDialog {
@@ -27,6 +29,13 @@ public:
     // why.
     void SetLinkString(const QString& targetReference, const QString& referencePath, bool alias);
     void ClearAlert();
+    // A click on a node of the tree while the pop-up is open: an item offers its reference
+    // (its controller's path, "\" and its name) for the link of target; other nodes nothing.
+    void offerNode(const TreeNode* target, const TreeNode* node);
+    // Shows the pop-up with its right edge on the button's right edge and its bottom edge on
+    // the button's top edge; without room above the button it opens below it, and it always
+    // stays on the screen.
+    void showBeside(const QWidget* button);
 
     QLabel* Label1;
     QPlainTextEdit* txtCreateLink;

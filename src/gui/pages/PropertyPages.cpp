@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -700,33 +699,12 @@ void PropertyPages::startLinkMode() {
     connect(m_link, &frmLinkSetting::unloaded, this, &PropertyPages::endLinkMode);
     m_hooks.setCommandsEnabled(false);
     m_tabs->setEnabled(false);
-    m_link->adjustSize();
-    // Its right edge on the button's right edge, its bottom edge on the button's top edge.
-    const QPushButton* button = m_item->cmdReferLink;
-    const QPoint topRight = button->mapToGlobal(QPoint(button->width(), 0));
-    QPoint at(topRight.x() - m_link->width(), topRight.y() - m_link->height());
-    // Without room above the button it opens below it; it always stays on the screen.
-    if (const QScreen* screen = button->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.y() < room.top())
-            at.setY(topRight.y() + button->height());
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - m_link->width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - m_link->height())));
-    }
-    m_link->move(at);
-    m_link->show();
+    m_link->showBeside(m_item->cmdReferLink);
 }
 
 void PropertyPages::linkModeClick(TreeNode* node) {
-    const clsPellorItem* item = TreeRules::itemOf(node);
-    if (!item || !m_link)
-        return;
-    m_link->ClearAlert();
-    TreeNode* owner = TreeRules::GetParentController(node);
-    if (!owner)
-        return;
-    m_link->SetLinkString(TreeRules::itemReference(m_linkTarget.get()),
-                          owner->FullPath() + u'\\' + item->m_strItemName, item->m_lType == 1);
+    if (m_link)
+        m_link->offerNode(m_linkTarget.get(), node);
 }
 
 void PropertyPages::endLinkMode() {
