@@ -132,10 +132,42 @@ void ConfigDocument::subtreeMoved(const TreeNode& subtree, qint32 sign) {
     const TreeRules::Counts counts = TreeRules::countObjects(subtree);
     m_state.addToControllerCount(sign * counts.controllers);
     m_state.addToItemCount(sign * counts.items);
+    markModified();
+    if (m_bulkDepth > 0) {
+        m_bulkCounted = true;
+        m_bulkControllers = m_bulkControllers || counts.controllers;
+        return;
+    }
     emit countersChanged();
     if (counts.controllers)
         RefreshDefaultCtrlList(true);
-    markModified();
+}
+
+void ConfigDocument::beginBulkChange() {
+    if (m_bulkDepth++ == 0)
+        m_bulkCounted = m_bulkControllers = false;
+    m_nodes->beginBulkChange();
+}
+
+void ConfigDocument::endBulkChange() {
+    if (m_bulkDepth == 0)
+        return;
+    m_nodes->endBulkChange();
+    if (--m_bulkDepth > 0)
+        return;
+    if (m_bulkCounted)
+        emit countersChanged();
+    if (m_bulkControllers)
+        RefreshDefaultCtrlList(true);
+}
+
+TreeNode* ConfigDocument::insertNewItem(TreeNode& parent, const QString& keyPrefix,
+                                        const std::shared_ptr<clsPellorItem>& item,
+                                        const QString& bare) {
+    TreeNode* node = TreeRules::addItemNode(*m_nodes, parent, keyPrefix, item, bare);
+    if (node)
+        subtreeMoved(*node, 1);
+    return node;
 }
 
 TreeNode* ConfigDocument::insertNew(const std::shared_ptr<SerialObject>& object) {

@@ -17,6 +17,7 @@ class NodeTree;
 class ProgramState;
 class SerialObject;
 class TreeNode;
+class clsPellorItem;
 
 // The open configuration document: the node tree with its workspace root, the list of
 // default-controller names and the history of edits. It is the one place that changes the
@@ -92,6 +93,15 @@ public:
     };
     void rename(const std::vector<NodeName>& names);
     bool reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders);
+    // Inserts the node of a new item under the node it belongs in (its controller or group),
+    // found by the caller; keyPrefix is that node's path and "\\". nullptr when the key is in
+    // use. For bulk work: nothing is looked up that the caller already knows.
+    TreeNode* insertNewItem(TreeNode& parent, const QString& keyPrefix,
+                            const std::shared_ptr<clsPellorItem>& item, const QString& bare);
+    // Work that brings in or takes out many nodes: the view is reset once around it and the
+    // counters and the default-controller list are told once, at the end. Calls nest.
+    void beginBulkChange();
+    void endBulkChange();
     // Asks the windows to select the node and show it as if clicked.
     void requestSelection(TreeNode* node);
     void markModified();
@@ -123,6 +133,9 @@ private:
     std::unique_ptr<QUndoStack> m_undoStack;
     QString m_error;
     int m_applying = 0;
+    int m_bulkDepth = 0;
+    bool m_bulkCounted = false;     // the counters changed during bulk work
+    bool m_bulkControllers = false; // controllers came or went during bulk work
 };
 
 } // namespace pellor

@@ -89,6 +89,18 @@ TreeNode* TreeRules::addNode(NodeTree& tree, const std::shared_ptr<SerialObject>
     return node.get();
 }
 
+TreeNode* TreeRules::addItemNode(NodeTree& tree, TreeNode& parent, const QString& keyPrefix,
+                                 const std::shared_ptr<clsPellorItem>& item, const QString& bare) {
+    const qint32 image = NodeImages::insertedItemImage(item->m_lType);
+    auto node = tree.add(&parent, keyPrefix + bare, bare, image, image);
+    if (!node)
+        return nullptr;
+    node->setTag(item);
+    NodeImages::DispTreeImageItem(*node, item->m_bEnabled, !item->LinkItem.isEmpty(),
+                                  item->m_lAttribute, item->m_lType);
+    return node.get();
+}
+
 TreeNode* TreeRules::AddCtrlList(NodeTree& tree, const std::shared_ptr<clsPellorController>& ctrl) {
     return addNode(tree, ctrl);
 }
@@ -191,6 +203,13 @@ TreeNode* TreeRules::nodeAfterRemoval(TreeNode* node) {
 
 TreeRules::Counts TreeRules::countObjects(const TreeNode& node) {
     Counts counts;
+    if (node.childCount() == 0) { // a single node needs no walk
+        if (controllerOf(&node))
+            counts.controllers = 1;
+        else if (itemOf(&node))
+            counts.items = 1;
+        return counts;
+    }
     std::vector<const TreeNode*> pending{&node};
     while (!pending.empty()) {
         const TreeNode* n = pending.back();

@@ -46,6 +46,11 @@ public:
     static TreeNode* AddGrpList(NodeTree& tree, const std::shared_ptr<clsPellorGroup>& group);
     static TreeNode* AddItemList(NodeTree& tree, const std::shared_ptr<clsPellorItem>& item);
     static TreeNode* addNode(NodeTree& tree, const std::shared_ptr<SerialObject>& object);
+    // Adds the node of a new item under the node the rules place it in (its controller, or
+    // its group), which the caller has found: keyPrefix is that node's path and "\", bare
+    // the item's name without its group. nullptr when the key is in use.
+    static TreeNode* addItemNode(NodeTree& tree, TreeNode& parent, const QString& keyPrefix,
+                                 const std::shared_ptr<clsPellorItem>& item, const QString& bare);
 
     // Refreshes the image of the item's node (found by its FullName; the selected node when
     // the name is empty) from the item's fields.

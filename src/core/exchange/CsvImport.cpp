@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace pellor {
 
@@ -16,44 +18,54 @@ CsvImport::CsvImport(const QLocale& locale, const QByteArray& encoding)
 
 CsvImport::~CsvImport() = default;
 
-bool CsvImport::ReadImportFile(const QString& path, const Progress& progress) {
+bool CsvImport::ReadImportFile(const QString& path) {
     m_path = path;
     m_header.clear();
-    m_records.clear();
     m_headerFailed = false;
     m_error.clear();
-    modCSV csv(m_encoding);
-    if (!csv.OpenCsvForRead(path)) {
-        m_error = csv.errorString();
+    m_csv = std::make_unique<modCSV>(m_encoding);
+    if (!m_csv->OpenCsvForRead(path)) {
+        m_error = m_csv->errorString();
+        m_csv.reset();
         return false;
     }
-    // A rough count of the rows to come, for the progress shown.
-    const qint64 size = QFileInfo(path).size();
-    CsvRecord record;
-    const int header = csv.ReadCsvRecord(1, record);
+    const int header = m_csv->ReadCsvFields(1, m_fields);
     if (header != 0) {
         m_headerFailed = true;
         m_error = header == -2 ? QDir::toNativeSeparators(path) + QStringLiteral(": the file is empty")
-                               : csv.errorString();
+                               : m_csv->errorString();
+        m_csv.reset();
         return false;
     }
-    m_header = record.fields();
-    const qint64 headerBytes = qMax<qint64>(1, m_header.join(u',').size() + 2);
-    const qsizetype estimate = qsizetype(size / (headerBytes * 2));
-    for (;;) {
-        const int r = csv.ReadCsvRecord(qint32(m_records.size() + 2), record);
-        if (r == -2)
-            break;
-        if (r == -1) {
-            m_error = csv.errorString();
-            return false;
-        }
-        m_records.push_back(std::move(record));
-        record = CsvRecord();
-        if (progress)
-            progress(rowCount(), qMax(estimate, rowCount()));
-    }
+    for (const CsvReader::Field& f : m_fields)
+        m_header << m_csv->field(f).toString();
+    m_fields.clear();
+    m_rowsRead = 0;
     return true;
+}
+
+bool CsvImport::next() {
+    if (!m_csv)
+        return false;
+    const int r = m_csv->ReadCsvFields(qint32(qMin<qint64>(m_rowsRead + 2, INT_MAX)), m_fields);
+    if (r != 0) {
+        if (r == -1)
+            m_failure = m_csv->readFailure();
+        m_csv.reset(); // the file is closed once its rows are read
+        return false;
+    }
+    ++m_rowsRead;
+    return true;
+}
+
+qsizetype CsvImport::expectedRows() const {
+    if (!m_csv)
+        return m_rowsRead;
+    // The rows to come, guessed from the share of the file the rows so far took.
+    const auto [at, size] = m_csv->readProgress();
+    if (at <= 0 || m_rowsRead == 0)
+        return m_rowsRead;
+    return qMax(m_rowsRead, qsizetype(double(m_rowsRead) * double(size) / double(at)));
 }
 
 bool CsvImport::ApplyImportRows(ConfigDocument& document, TreeNode& controller,
@@ -72,10 +84,9 @@ bool CsvImport::ApplyImportRows(ConfigDocument& document, TreeNode& controller,
         if (c >= 0 && chosen[size_t(c)])
             columns.push_back({p, c});
     }
-    const qsizetype total = rowCount();
     ImportCsvRows::Progress rowDone;
     if (progress)
-        rowDone = [&progress, total](qsizetype done) { progress(done, total); };
+        rowDone = [this, &progress](qsizetype done) { progress(done, expectedRows()); };
     document.push(new ImportCsvRows(document, controller, *this, std::move(columns), m_locale,
                                     question, m_outcome, editName, rowDone));
     controller.setExpanded(true);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "core/document/commands/ImportCsvRows.h"
-#include "core/exchange/CsvRecord.h"
+#include "core/exchange/modCSV.h"
 
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace pellor {
@@ -22,26 +23,26 @@ class CsvImport : private ImportCsvRows::Rows {
 public:
     using Answer = ImportCsvRows::Answer;
     using DuplicateQuestion = ImportCsvRows::DuplicateQuestion;
-    // Called after each record read and each row applied; lets a window stay responsive.
+    // Called after each row applied with the rows done and the rows the file is thought to
+    // hold; lets a window stay responsive.
     using Progress = std::function<void(qsizetype done, qsizetype total)>;
 
     explicit CsvImport(const QLocale& locale,
                        const QByteArray& encoding = QByteArrayLiteral("System"));
     ~CsvImport() override;
 
-    // Reads the header and every row. False when the file cannot be opened, the header
-    // cannot be read (headerFailed()), or a record fails; errorString() names the file, the
-    // line and what failed. The file is closed either way.
-    bool ReadImportFile(const QString& path, const Progress& progress = {});
+    // Opens the file and reads its header. False when the file cannot be opened or the
+    // header cannot be read (headerFailed()); errorString() names the file, the line and what
+    // failed.
+    bool ReadImportFile(const QString& path);
     bool headerFailed() const { return m_headerFailed; }
     const QStringList& header() const { return m_header; }
-    qsizetype rowCount() const override { return qsizetype(m_records.size()); }
 
-    // Imports the rows read into the controller node: the fields under a header naming a
-    // column of the item table (exactly) that is among the chosen columns (the row's name,
-    // field 0, is always used). Pushes one edit on the document's history; the target is
-    // expanded. False, with errorString(), when a row could not be applied; the rows before
-    // it stay applied.
+    // Reads the rows after the header and imports them into the controller node as they
+    // come: the fields under a header naming a column of the item table (exactly) that is
+    // among the chosen columns (the row's name, field 0, is always used). Pushes one edit on
+    // the document's history; the target is expanded. False, with errorString(), when a row
+    // could not be read or applied; the rows before it stay applied. Runs once per file read.
     bool ApplyImportRows(ConfigDocument& document, TreeNode& controller,
                          const std::vector<int>& chosenColumns, const DuplicateQuestion& question,
                          const QString& editName, const Progress& progress = {});
@@ -50,17 +51,24 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    qint64 line(qsizetype row) const override { return m_records[size_t(row)].line(); }
-    qsizetype fieldCount(qsizetype row) const override { return m_records[size_t(row)].size(); }
-    QStringView field(qsizetype row, qsizetype position) const override {
-        return m_records[size_t(row)].field(position);
+    bool next() override;
+    QString failure() const override { return m_failure; }
+    qint64 line() const override { return m_csv ? m_csv->recordLine() : 0; }
+    qsizetype fieldCount() const override { return qsizetype(m_fields.size()); }
+    QStringView field(qsizetype position) const override {
+        return m_csv->field(m_fields[size_t(position)]);
     }
+    // The rows the whole file holds, guessed from the part read so far.
+    qsizetype expectedRows() const;
 
     QLocale m_locale;
     QByteArray m_encoding;
     QString m_path;
     QStringList m_header;
-    std::vector<CsvRecord> m_records;
+    std::unique_ptr<modCSV> m_csv; // open from the header to the last row
+    std::vector<CsvReader::Field> m_fields; // of the row being imported
+    qsizetype m_rowsRead = 0;
+    QString m_failure;
     bool m_headerFailed = false;
     ImportCsvRows::Outcome m_outcome;
     QString m_error;

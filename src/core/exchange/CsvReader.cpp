@@ -7,7 +7,16 @@
 namespace pellor {
 
 namespace {
-constexpr qint64 kChunk = 64 * 1024;
+constexpr qint64 kChunk = 256 * 1024;
+
+// Every character that ends or splits an unquoted field is at most ",", so most characters
+// are passed over with one comparison.
+inline bool endsUnquoted(char16_t c) {
+    return c <= u',' && (c == u',' || c == u'\r' || c == u'\n' || c == 0);
+}
+inline bool endsQuotedRun(char16_t c) {
+    return c <= u'"' && (c == u'"' || c == u'\r' || c == u'\n' || c == 0);
+}
 } // namespace
 
 CsvReader::CsvReader(QIODevice& device, const QByteArray& encoding)
@@ -19,176 +28,185 @@ CsvReader::Result CsvReader::fail(qint64 line, const QString& what) {
     return Failed;
 }
 
-bool CsvReader::fill() {
-    if (m_deviceDone)
-        return false;
-    if (m_pos > 0) { // what was read is dropped, so the buffer stays small
-        m_buffer.remove(0, m_pos);
+void CsvReader::more() {
+    if (m_pos > 0) {
+        m_text.remove(0, m_pos);
         m_pos = 0;
     }
-    QByteArray bytes(kChunk, Qt::Uninitialized);
-    const qint64 n = m_device.read(bytes.data(), kChunk);
+    // A record longer than a piece makes the next piece as long as what is held, so a huge
+    // record is parsed again only a few times.
+    const qint64 want = qMax(kChunk, qint64(m_text.size()));
+    m_bytes.resize(qsizetype(want));
+    const qint64 n = m_device.read(m_bytes.data(), want);
     if (n < 0) {
-        fail(m_line, QStringLiteral("the file cannot be read (%1)").arg(m_device.errorString()));
+        m_stopReason = QStringLiteral("the file cannot be read (%1)").arg(m_device.errorString());
         m_deviceDone = true;
-        return false;
+        return;
     }
-    bytes.truncate(n);
-    const qsizetype before = m_buffer.size();
-    if (n == 0) {
-        m_deviceDone = true;
-        m_buffer.append(m_decoder.decode(QByteArrayView())); // an incomplete last character
-    } else {
-        m_buffer.append(m_decoder.decode(bytes));
-    }
-    m_end = m_buffer.size();
+    const qsizetype before = m_text.size();
+    m_text.append(m_decoder.decode(QByteArrayView(m_bytes.constData(), qsizetype(n))));
+    m_deviceDone = n == 0; // the empty piece at the end completes an unfinished character
     if (m_decoder.hasError()) {
         // The text is read up to the first character that replaced bad bytes; reaching it
         // fails on the line it stands on.
-        const qsizetype bad = m_buffer.indexOf(QChar(QChar::ReplacementCharacter), before);
-        m_end = bad < 0 ? before : bad;
-        m_badBytes = true;
+        const qsizetype bad = m_text.indexOf(QChar(QChar::ReplacementCharacter), before);
+        m_text.truncate(bad < 0 ? before : bad);
+        m_stopReason = QStringLiteral("bytes that are not text in the code page %1")
+                           .arg(CsvCodePage::displayName(m_encoding));
         m_deviceDone = true;
     }
-    return m_end > before || !m_deviceDone;
 }
 
-int CsvReader::peek() {
-    while (m_pos >= m_end) {
-        if (m_failed)
-            return -1;
-        if (m_badBytes) {
-            fail(m_line, QStringLiteral("bytes that are not text in the code page %1")
-                             .arg(CsvCodePage::displayName(m_encoding)));
-            return -1;
-        }
-        if (!fill() && !m_badBytes)
-            return -1;
-    }
-    return m_buffer[m_pos].unicode();
-}
-
-void CsvReader::consumeLineEnd() {
-    const int c = peek();
-    if (c == u'\r') {
-        ++m_pos;
-        if (peek() == u'\n')
-            ++m_pos;
-        ++m_line;
-    } else if (c == u'\n') {
-        ++m_pos;
-        ++m_line;
-    }
+CsvReader::Result CsvReader::atEnd() {
+    if (m_stopReason.isEmpty())
+        return EndOfFile;
+    return fail(m_line, m_stopReason);
 }
 
 CsvReader::Result CsvReader::readRecord(CsvRecord& record) {
     record.clear();
+    const Result r = readRecord(m_fields);
+    if (r != Record)
+        return r;
+    record.setLine(m_recordLine);
+    for (const Field& f : m_fields) {
+        record.appendToField(view(f));
+        record.endField();
+    }
+    return Record;
+}
+
+CsvReader::Result CsvReader::readRecord(std::vector<Field>& fields) {
+    fields.clear();
     if (m_failed)
         return Failed;
-    if (peek() < 0)
-        return m_failed ? Failed : EndOfFile;
-    record.setLine(m_line);
-    auto endField = [&]() -> bool {
-        record.endField();
-        return record.size() <= MaxFields;
-    };
-    const auto tooMany = [&] {
-        return fail(record.line(), QStringLiteral("more than %1 fields").arg(MaxFields));
-    };
-    const auto nul = [&] { return fail(m_line, QStringLiteral("a NUL character")); };
     for (;;) {
-        int c = peek();
-        while (c == u' ') {
-            ++m_pos;
-            c = peek();
-        }
-        if (c < 0 || c == u'\r' || c == u'\n') { // an empty last field
-            if (m_failed)
+        if (m_pos >= m_text.size() && m_deviceDone)
+            return atEnd();
+        m_recordLine = m_line;
+        if (m_pos < m_text.size()) {
+            const Parse p = parse(fields);
+            if (p == Parse::Done)
+                return Record;
+            if (p == Parse::Failed)
                 return Failed;
-            if (!endField())
-                return tooMany();
-            consumeLineEnd();
-            return Record;
         }
-        if (c == u',') {
-            ++m_pos;
-            if (!endField())
-                return tooMany();
-            continue;
-        }
-        if (c == u'"') {
-            const qint64 opened = m_line;
-            ++m_pos;
+        more(); // the record goes on past the text held: parse it again with more
+    }
+}
+
+CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
+    fields.clear();
+    m_unescaped.clear();
+    const char16_t* const text = reinterpret_cast<const char16_t*>(m_text.constData());
+    const qsizetype end = m_text.size();
+    const bool final = m_deviceDone; // no more text will come
+    qsizetype pos = m_pos;
+    qint64 line = m_line;
+    const auto failed = [&](qint64 at, const QString& what) {
+        fail(at, what);
+        return Parse::Failed;
+    };
+    const auto nul = [&] { return failed(line, QStringLiteral("a NUL character")); };
+    for (;;) {
+        while (pos < end && text[pos] == u' ')
+            ++pos;
+        if (pos >= end && !final)
+            return Parse::NeedMore;
+        if (pos < end && text[pos] == u'"') {
+            const qint64 opened = line;
+            const qsizetype begin = ++pos;
+            qsizetype copyBegin = -1; // where the field's unescaped copy starts, once it has one
             for (;;) {
-                // Copy the run up to the next quote, line break or NUL in one step.
-                const qsizetype start = m_pos;
-                while (m_pos < m_end) {
-                    const char16_t ch = m_buffer[m_pos].unicode();
-                    if (ch == u'"' || ch == u'\r' || ch == u'\n' || ch == 0)
-                        break;
-                    ++m_pos;
+                const qsizetype start = pos;
+                while (pos < end && !endsQuotedRun(text[pos]))
+                    ++pos;
+                if (copyBegin >= 0)
+                    m_unescaped.append(QStringView(text + start, pos - start));
+                if (pos >= end) {
+                    if (!final)
+                        return Parse::NeedMore;
+                    if (!m_stopReason.isEmpty())
+                        return failed(line, m_stopReason);
+                    return failed(opened, QStringLiteral("a quoted field is not closed before "
+                                                         "the end of the file"));
                 }
-                if (m_pos > start)
-                    record.appendToField(QStringView(m_buffer).mid(start, m_pos - start));
-                c = peek();
-                if (c < 0) {
-                    if (m_failed)
-                        return Failed;
-                    return fail(opened, QStringLiteral("a quoted field is not closed before "
-                                                       "the end of the file"));
-                }
+                const char16_t c = text[pos];
                 if (c == 0)
                     return nul();
-                ++m_pos;
                 if (c == u'"') {
-                    if (peek() == u'"') { // a doubled quote stands for one
-                        ++m_pos;
-                        record.appendToField(QChar(u'"'));
+                    if (pos + 1 >= end && !final)
+                        return Parse::NeedMore;
+                    if (pos + 1 < end && text[pos + 1] == u'"') { // a doubled quote stands for one
+                        if (copyBegin < 0) {
+                            copyBegin = m_unescaped.size();
+                            m_unescaped.append(QStringView(text + begin, pos - begin));
+                        }
+                        m_unescaped.append(QChar(u'"'));
+                        pos += 2;
                         continue;
                     }
-                    break; // the closing quote
+                    ++pos; // the closing quote
+                    break;
                 }
-                record.appendToField(QChar(c));
-                if (c == u'\r' && peek() == u'\n') {
-                    ++m_pos;
-                    record.appendToField(QChar(u'\n'));
-                }
-                ++m_line;
+                if (c == u'\r' && pos + 1 >= end && !final)
+                    return Parse::NeedMore;
+                const qsizetype lineEnd = c == u'\r' && pos + 1 < end && text[pos + 1] == u'\n' ? 2 : 1;
+                if (copyBegin >= 0)
+                    m_unescaped.append(QStringView(text + pos, lineEnd));
+                pos += lineEnd;
+                ++line;
             }
+            if (copyBegin >= 0)
+                fields.push_back({copyBegin, m_unescaped.size() - copyBegin, true});
+            else
+                fields.push_back({begin, pos - 1 - begin, false});
             // What stands between the closing quote and the next comma is dropped.
-            for (c = peek(); c >= 0 && c != u',' && c != u'\r' && c != u'\n'; c = peek()) {
-                if (c == 0)
+            while (pos < end && text[pos] != u',' && text[pos] != u'\r' && text[pos] != u'\n') {
+                if (text[pos] == 0)
                     return nul();
-                ++m_pos;
+                ++pos;
             }
         } else {
-            for (;;) {
-                const qsizetype start = m_pos;
-                while (m_pos < m_end) {
-                    const char16_t ch = m_buffer[m_pos].unicode();
-                    if (ch == u',' || ch == u'\r' || ch == u'\n' || ch == 0)
-                        break;
-                    ++m_pos;
-                }
-                record.appendToField(QStringView(m_buffer).mid(start, m_pos - start));
-                if (m_pos < m_end || peek() < 0)
-                    break; // at a separator, or at the end of the file
-            }
-            c = peek();
-            if (c == 0)
+            const qsizetype begin = pos;
+            while (pos < end && !endsUnquoted(text[pos]))
+                ++pos;
+            if (pos >= end && !final)
+                return Parse::NeedMore;
+            if (pos < end && text[pos] == 0)
                 return nul();
-            record.trimFieldEnd();
+            qsizetype last = pos;
+            while (last > begin && text[last - 1] == u' ')
+                --last;
+            fields.push_back({begin, last - begin, false});
         }
-        if (m_failed)
-            return Failed;
-        if (!endField())
-            return tooMany();
-        if (c == u',') {
-            ++m_pos;
+        if (fields.size() > size_t(MaxFields))
+            return failed(m_recordLine, QStringLiteral("more than %1 fields").arg(MaxFields));
+        if (pos >= end) {
+            if (!final)
+                return Parse::NeedMore;
+            if (!m_stopReason.isEmpty())
+                return failed(line, m_stopReason);
+        } else if (text[pos] == u',') {
+            ++pos;
             continue;
+        } else { // the end of the line
+            if (text[pos] == u'\r') {
+                if (pos + 1 >= end && !final)
+                    return Parse::NeedMore;
+                if (pos + 1 < end && text[pos + 1] == u'\n')
+                    ++pos;
+            }
+            ++pos;
+            ++line;
         }
-        consumeLineEnd();
-        return Record;
+        m_pos = pos;
+        m_line = line;
+        if (qsizetype(fields.size()) > m_headerFields)
+            return failed(m_recordLine, QStringLiteral("%1 fields, more than the %2 of the header")
+                                            .arg(fields.size())
+                                            .arg(m_headerFields));
+        return Parse::Done;
     }
 }
 

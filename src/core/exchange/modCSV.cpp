@@ -33,8 +33,11 @@ bool modCSV::OpenCsvForRead(const QString& path) {
         return failed(path, QStringLiteral("unknown code page %1").arg(QString::fromLatin1(m_encoding)));
     m_readFile = std::move(file);
     m_reader = std::move(reader);
-    m_headerSize = 0;
     return true;
+}
+
+std::pair<qint64, qint64> modCSV::readProgress() const {
+    return m_readFile ? std::pair{m_readFile->pos(), m_readFile->size()} : std::pair<qint64, qint64>{};
 }
 
 void modCSV::CloseCsvRead() {
@@ -43,27 +46,35 @@ void modCSV::CloseCsvRead() {
 }
 
 int modCSV::ReadCsvRecord(qint32 lRecord, CsvRecord& record) {
+    record.clear();
+    const int r = ReadCsvFields(lRecord, m_fields);
+    if (r != 0)
+        return r;
+    record.setLine(m_reader->recordLine());
+    for (const CsvReader::Field& f : m_fields) {
+        record.appendToField(m_reader->view(f));
+        record.endField();
+    }
+    return 0;
+}
+
+int modCSV::ReadCsvFields(qint32 lRecord, std::vector<CsvReader::Field>& fields) {
+    fields.clear();
     if (!m_reader) {
         m_error = QStringLiteral("no CSV file is open for reading");
         return -1;
     }
-    const CsvReader::Result r = m_reader->readRecord(record);
+    if (lRecord == 1)
+        m_reader->setHeaderFieldCount(CsvReader::MaxFields);
+    const CsvReader::Result r = m_reader->readRecord(fields);
     if (r == CsvReader::Failed) {
         failed(m_readFile->fileName(), m_reader->errorString());
         return -1;
     }
     if (r == CsvReader::EndOfFile)
         return -2;
-    if (lRecord == 1) {
-        m_headerSize = record.size();
-    } else if (record.size() > m_headerSize) {
-        failed(m_readFile->fileName(),
-               QStringLiteral("line %1: %2 fields, more than the %3 of the header")
-                   .arg(record.line())
-                   .arg(record.size())
-                   .arg(m_headerSize));
-        return -1;
-    }
+    if (lRecord == 1)
+        m_reader->setHeaderFieldCount(qsizetype(fields.size()));
     return 0;
 }
 

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "core/exchange/CsvReader.h"
 #include "core/exchange/CsvRecord.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFile;
 class QSaveFile;
 
 namespace pellor {
 
-class CsvReader;
 class CsvWriter;
 
 // The CSV files of item exchange: one file open for reading and one for writing at a time,
@@ -39,6 +41,14 @@ public:
     // Record 1 is the header and may have any number of fields up to 256; any later record
     // with more fields than the header fails.
     int ReadCsvRecord(qint32 lRecord, CsvRecord& record);
+    // The same without copying: the fields, valid until the next read, and their texts.
+    int ReadCsvFields(qint32 lRecord, std::vector<CsvReader::Field>& fields);
+    QStringView field(const CsvReader::Field& field) const { return m_reader->view(field); }
+    // The line the last record read began on, and what failed without the file's name.
+    qint64 recordLine() const { return m_reader->recordLine(); }
+    QString readFailure() const { return m_reader ? m_reader->errorString() : m_error; }
+    // How far the file open for reading has been read, and its size, in bytes.
+    std::pair<qint64, qint64> readProgress() const;
     bool WriteCsvRecord(const QStringList& fields);
 
     // "path: line 7: what failed".
@@ -50,7 +60,7 @@ private:
     QByteArray m_encoding;
     std::unique_ptr<QFile> m_readFile;
     std::unique_ptr<CsvReader> m_reader;
-    qsizetype m_headerSize = 0;
+    std::vector<CsvReader::Field> m_fields;
     std::unique_ptr<QSaveFile> m_writeFile;
     std::unique_ptr<CsvWriter> m_writer;
     QString m_error;

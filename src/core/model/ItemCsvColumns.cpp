@@ -153,20 +153,56 @@ std::optional<double> parsePlainNumber(QStringView text, QChar point) {
     return v;
 }
 
+// Plain decimal digits with an optional "-" (as exports write integers), read directly:
+// nullopt for anything else, and for "-0" (a negative zero where a real is wanted).
+std::optional<qint64> plainInteger(QStringView text) {
+    const qsizetype n = text.size();
+    if (n == 0 || n > 16)
+        return std::nullopt;
+    const char16_t* p = text.utf16();
+    const bool negative = p[0] == u'-';
+    if (negative && n == 1)
+        return std::nullopt;
+    qint64 v = 0;
+    for (qsizetype i = negative ? 1 : 0; i < n; ++i) {
+        const unsigned digit = unsigned(p[i]) - u'0';
+        if (digit > 9)
+            return std::nullopt;
+        v = v * 10 + digit;
+    }
+    if (negative && v == 0)
+        return std::nullopt;
+    return negative ? -v : v; // at most 16 digits: exact as a double too
+}
+
+// The locale's decimal separator when it is one character, else a null character.
+QChar decimalPointOf(const QLocale& locale) {
+    thread_local QLocale last = QLocale::c();
+    thread_local QChar point = u'.';
+    if (!(locale == last)) {
+        const QString p = locale.decimalPoint();
+        point = p.size() == 1 ? p.front() : QChar();
+        last = locale;
+    }
+    return point;
+}
+
 std::optional<double> parseNumber(QStringView text, const QLocale& locale) {
-    bool ok = false;
-    // Plain decimal digits (with a "-") mean the same in every locale: read them without
+    // Numbers as exports write them mean the same in every locale: they are read without
     // the locale's rules, which cost far more.
-    const qint64 whole = text.toLongLong(&ok, 10);
+    if (const auto plain = plainInteger(text))
+        return double(*plain);
+    const QChar point = decimalPointOf(locale);
+    if (!point.isNull())
+        if (const auto v = parsePlainNumber(text, point))
+            return v;
+    bool ok = false;
+    const qint64 whole = text.toLongLong(&ok, 10); // digits with spaces around, say
     constexpr qint64 exact = qint64(1) << 53; // every integer below it is a double
     if (ok && whole != 0 && whole > -exact && whole < exact)
         return double(whole);
     if (ok && whole == 0 && !text.trimmed().startsWith(u'-'))
         return 0.0;
-    const QString point = locale.decimalPoint();
-    if (point.size() == 1)
-        if (const auto v = parsePlainNumber(text, point.front()))
-            return v;
     const double v = locale.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
@@ -240,43 +276,95 @@ QString ItemCsvColumns::text(const Variant& value, const QLocale& locale) {
     return value.text(); // text, "True"/"False", integers in decimal, Empty as ""
 }
 
+namespace {
+
+std::optional<bool> parseBoolean(QStringView text, const QLocale& locale) {
+    if (text == u"True") // what exports write
+        return true;
+    if (text == u"False")
+        return false;
+    const QStringView t = text.trimmed();
+    if (t.compare(u"True", Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(u"False", Qt::CaseInsensitive) == 0)
+        return false;
+    const auto v = parseNumber(t, locale);
+    return v ? std::optional<bool>(*v != 0.0) : std::nullopt;
+}
+
+std::optional<qint32> parseLong(QStringView text, const QLocale& locale) {
+    const auto v = parseNumber(text, locale);
+    return v ? NumberText::toLong(*v) : std::nullopt;
+}
+
+std::optional<float> parseSingle(QStringView text, const QLocale& locale) {
+    const auto v = parseNumber(text, locale);
+    return v ? toSingle(*v) : std::nullopt;
+}
+
+template <class T> bool store(void* field, const std::optional<T>& value) {
+    if (!value)
+        return false;
+    *static_cast<T*>(field) = *value;
+    return true;
+}
+
+} // namespace
+
 std::optional<Variant> ItemCsvColumns::parse(int index, QStringView text, const QLocale& locale) {
     switch (kind(index)) {
     case Kind::None:
         return std::nullopt;
     case Kind::Text:
         return Variant(text.toString());
-    case Kind::Boolean: {
-        if (text == u"True") // what exports write
-            return Variant(true);
-        if (text == u"False")
-            return Variant(false);
-        const QStringView t = text.trimmed();
-        if (t.compare(u"True", Qt::CaseInsensitive) == 0)
-            return Variant(true);
-        if (t.compare(u"False", Qt::CaseInsensitive) == 0)
-            return Variant(false);
-        const auto v = parseNumber(t, locale);
-        return v ? std::optional<Variant>(Variant(*v != 0.0)) : std::nullopt;
-    }
-    case Kind::Integer: {
-        const auto v = parseNumber(text, locale);
-        const auto l = v ? NumberText::toLong(*v) : std::nullopt;
-        return l ? std::optional<Variant>(Variant(*l)) : std::nullopt;
-    }
-    case Kind::Real: {
-        const auto v = parseNumber(text, locale);
-        const auto f = v ? toSingle(*v) : std::nullopt;
-        return f ? std::optional<Variant>(Variant(*f)) : std::nullopt;
-    }
+    case Kind::Boolean:
+        if (const auto b = parseBoolean(text, locale))
+            return Variant(*b);
+        return std::nullopt;
+    case Kind::Integer:
+        if (const auto l = parseLong(text, locale))
+            return Variant(*l);
+        return std::nullopt;
+    case Kind::Real:
+        if (const auto f = parseSingle(text, locale))
+            return Variant(*f);
+        return std::nullopt;
     }
     return std::nullopt;
 }
 
 bool ItemCsvColumns::setValue(clsPellorItem& item, int index, QStringView text,
                               const QLocale& locale) {
+    const MemberInfo* m = member(index);
+    if (!m)
+        return false;
+    // Fields of the common types take the converted text directly; others go through a
+    // variant and the member's own assignment.
+    if (m->address) {
+        void* field = m->address(item);
+        switch (m->type) {
+        case MemberType::String:
+            *static_cast<QString*>(field) = text.toString();
+            return true;
+        case MemberType::Boolean:
+            return store(field, parseBoolean(text, locale));
+        case MemberType::Long:
+            return store(field, parseLong(text, locale));
+        case MemberType::Single:
+            return store(field, parseSingle(text, locale));
+        default:
+            break;
+        }
+    }
     const auto v = parse(index, text, locale);
-    return v && member(index)->set(item, *v);
+    return v && m->set(item, *v);
+}
+
+QString* ItemCsvColumns::textField(clsPellorItem& item, int index) {
+    const MemberInfo* m = member(index);
+    return m && m->address && m->type == MemberType::String
+               ? static_cast<QString*>(m->address(item))
+               : nullptr;
 }
 
 std::vector<int> ItemCsvColumns::allColumns() {

@@ -58,6 +58,9 @@ public:
     static bool setValue(clsPellorItem& item, int index, QStringView text,
                          const QLocale& locale);
 
+    // The item's text field that a text column carries; nullptr for the other columns.
+    static QString* textField(clsPellorItem& item, int index);
+
     // The columns for a list of names: "Item Name" and "IsGroupMember" first, then the named
     // ones in table order. An empty list chooses all 53. Fails with the unknown name in
     // unknown (when given).

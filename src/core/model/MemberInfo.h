@@ -27,6 +27,10 @@ struct MemberInfo {
     bool readOnly = false;
     Variant (*get)(const SerialObject&) = nullptr;
     bool (*set)(SerialObject&, const Variant&) = nullptr;
+    // Fields only: where the field of an object is, of the C++ type of the declared type
+    // (QString, bool, qint16, qint32, float, double): for bulk work that cannot afford a
+    // variant per value.
+    void* (*address)(SerialObject&) = nullptr;
     std::vector<ObjectRef> (*enumerate)(const SerialObject&) = nullptr;
     // Methods: false when the call fails (wrong arguments, no such entry to remove, ...).
     bool (*invoke)(SerialObject&, const std::vector<Variant>& args, Variant& result) = nullptr;

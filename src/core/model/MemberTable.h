@@ -100,6 +100,8 @@ template <auto Field> MemberInfo field(const char* name) {
         static_cast<C&>(o).*Field = std::move(*c);
         return true;
     };
+    if constexpr (!isSharedPtr<T> && !std::is_same_v<T, Variant>)
+        m.address = [](SerialObject& o) -> void* { return &(static_cast<C&>(o).*Field); };
     return m;
 }
 

@@ -21,8 +21,14 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
                                         qint32 image, qint32 selectedImage) {
     if (parent && parent->m_tree != this)
         return {};
-    if (!key.isEmpty() && m_byKey.contains(key))
-        return {};
+    // The key is claimed first (one lookup), then handed to the node.
+    TreeNode** claimed = nullptr;
+    if (!key.isEmpty()) {
+        const auto [at, fresh] = m_byKey.try_emplace(key, nullptr);
+        if (!fresh)
+            return {};
+        claimed = &at->second; // stays valid when the index grows
+    }
     auto& siblings = childrenOf(parent);
     NodeTreeObserver* watcher = observer();
     if (watcher)
@@ -31,9 +37,10 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
     node->m_siblingIndex = qint32(siblings.size());
     siblings.push_back(node);
     node->m_key = key;
-    if (!key.isEmpty())
-        m_byKey.insert(key, node.get());
-    node->reindexText(text);
+    if (claimed)
+        *claimed = node.get();
+    node->m_text = text;
+    textIndexOf(parent).insert(text, node.get());
     node->m_image = image;
     node->m_selectedImage = selectedImage;
     ++m_count;
@@ -48,7 +55,7 @@ void NodeTree::forget(TreeNode* node) {
         TreeNode* n = pending.back();
         pending.pop_back();
         if (!n->m_key.isEmpty())
-            m_byKey.remove(n->m_key);
+            m_byKey.erase(n->m_key);
         if (m_selected == n)
             m_selected = nullptr;
         --m_count;
@@ -70,7 +77,7 @@ std::shared_ptr<TreeNode> NodeTree::take(TreeNode* node) {
     forget(node);
     TreeNode* parent = node->m_parent;
     auto& siblings = childrenOf(parent);
-    textIndexOf(parent).remove(node->m_text.toCaseFolded(), node);
+    textIndexOf(parent).remove(node->m_text, node);
     const size_t at = size_t(node->m_siblingIndex);
     std::shared_ptr<TreeNode> taken = std::move(siblings[at]);
     siblings.erase(siblings.begin() + qsizetype(at));
@@ -89,7 +96,7 @@ bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>
     QSet<QString> keys;
     for (size_t i = 0; i < nodes.size(); ++i) {
         TreeNode* n = nodes[i];
-        if (!n->m_key.isEmpty() && (m_byKey.contains(n->m_key) || keys.contains(n->m_key)))
+        if (!n->m_key.isEmpty() && (m_byKey.count(n->m_key) || keys.contains(n->m_key)))
             return false;
         keys.insert(n->m_key);
         for (const auto& c : n->m_children)
@@ -103,13 +110,13 @@ bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>
     for (TreeNode* n : nodes) {
         n->m_tree = this;
         if (!n->m_key.isEmpty())
-            m_byKey.insert(n->m_key, n);
+            m_byKey.emplace(n->m_key, n);
         ++m_count;
     }
     subtree->m_parent = parent;
     siblings.insert(siblings.begin() + qsizetype(at), subtree);
     renumber(siblings, at);
-    textIndexOf(parent).insert(subtree->m_text.toCaseFolded(), subtree.get());
+    textIndexOf(parent).insert(subtree->m_text, subtree.get());
     if (watcher)
         watcher->nodeAdded(subtree.get());
     return true;
@@ -157,12 +164,20 @@ void NodeTree::endBulkChange() {
         m_observer->treeReset();
 }
 
-QMultiHash<QString, TreeNode*>& NodeTree::textIndexOf(TreeNode* parent) {
+TextIndex& NodeTree::textIndexOf(TreeNode* parent) {
     if (!parent)
         return m_topLevelTexts;
     if (!parent->m_childTexts)
-        parent->m_childTexts = std::make_unique<QMultiHash<QString, TreeNode*>>();
+        parent->m_childTexts = std::make_unique<TextIndex>();
     return *parent->m_childTexts;
+}
+
+void NodeTree::reserve(TreeNode* parent, size_t more) {
+    if (parent && parent->m_tree != this)
+        return;
+    m_byKey.reserve(m_byKey.size() + more);
+    childrenOf(parent).reserve(childrenOf(parent).size() + more);
+    textIndexOf(parent).reserve(childrenOf(parent).size() + more);
 }
 
 void NodeTree::renumber(std::vector<std::shared_ptr<TreeNode>>& siblings, size_t from) {
@@ -187,17 +202,17 @@ void NodeTree::clear() {
 }
 
 TreeNode* NodeTree::topLevelByText(const QString& text) const {
-    return TreeNode::firstWithText(m_topLevelTexts, text);
+    return m_topLevelTexts.first(text);
 }
 
 bool NodeTree::rekey(TreeNode* node, const QString& newKey) {
-    if (!newKey.isEmpty() && m_byKey.contains(newKey))
+    if (!newKey.isEmpty() && m_byKey.count(newKey))
         return false;
     if (!node->m_key.isEmpty())
-        m_byKey.remove(node->m_key);
+        m_byKey.erase(node->m_key);
     node->m_key = newKey;
     if (!newKey.isEmpty())
-        m_byKey.insert(newKey, node);
+        m_byKey.emplace(newKey, node);
     return true;
 }
 

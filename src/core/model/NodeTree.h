@@ -4,6 +4,7 @@
 #include "core/model/TreeNode.h"
 
 #include <QHash>
+#include <unordered_map>
 
 namespace pellor {
 
@@ -51,7 +52,13 @@ public:
     qint32 Count() const { return m_count; }
     const std::vector<std::shared_ptr<TreeNode>>& topLevel() const { return m_topLevel; }
     TreeNode* firstNode() const { return m_topLevel.empty() ? nullptr : m_topLevel.front().get(); }
-    TreeNode* nodeByKey(const QString& key) const { return m_byKey.value(key, nullptr); }
+    TreeNode* nodeByKey(const QString& key) const {
+        const auto it = m_byKey.find(key);
+        return it == m_byKey.end() ? nullptr : it->second;
+    }
+    // Room for this many more nodes under parent (the top level for nullptr) without the
+    // indexes growing on the way: for bulk work that knows roughly how much comes.
+    void reserve(TreeNode* parent, size_t more);
     // First top-level node whose text equals text without regard to case.
     TreeNode* topLevelByText(const QString& text) const;
 
@@ -73,12 +80,15 @@ private:
     std::vector<std::shared_ptr<TreeNode>>& childrenOf(TreeNode* parent) {
         return parent ? parent->m_children : m_topLevel;
     }
-    QMultiHash<QString, TreeNode*>& textIndexOf(TreeNode* parent);
+    TextIndex& textIndexOf(TreeNode* parent);
     static void renumber(std::vector<std::shared_ptr<TreeNode>>& siblings, size_t from);
 
     std::vector<std::shared_ptr<TreeNode>> m_topLevel;
-    QMultiHash<QString, TreeNode*> m_topLevelTexts;
-    QHash<QString, TreeNode*> m_byKey;
+    struct KeyHash {
+        size_t operator()(const QString& key) const { return qHash(key); }
+    };
+    TextIndex m_topLevelTexts;
+    std::unordered_map<QString, TreeNode*, KeyHash> m_byKey;
     TreeNode* m_selected = nullptr;
     NodeTreeObserver* m_observer = nullptr;
     qint32 m_count = 0;

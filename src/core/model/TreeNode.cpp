@@ -77,18 +77,8 @@ TreeNode* TreeNode::previous() const {
     return s && m_siblingIndex > 0 ? (*s)[size_t(m_siblingIndex) - 1].get() : nullptr;
 }
 
-TreeNode* TreeNode::firstWithText(const QMultiHash<QString, TreeNode*>& index,
-                                  const QString& text) {
-    const auto range = index.equal_range(text.toCaseFolded());
-    TreeNode* first = nullptr;
-    for (auto it = range.first; it != range.second; ++it)
-        if (!first || it.value()->m_siblingIndex < first->m_siblingIndex)
-            first = it.value();
-    return first;
-}
-
 TreeNode* TreeNode::childByText(const QString& text) const {
-    return m_childTexts ? firstWithText(*m_childTexts, text) : nullptr;
+    return m_childTexts ? m_childTexts->first(text) : nullptr;
 }
 
 QString TreeNode::FullPath() const {
@@ -117,15 +107,17 @@ void TreeNode::changed() {
 }
 
 void TreeNode::reindexText(const QString& text) {
+    TextIndex* index = nullptr;
     if (m_parent) {
-        auto& index = m_parent->m_childTexts;
-        if (!index)
-            index = std::make_unique<QMultiHash<QString, TreeNode*>>();
-        index->remove(m_text.toCaseFolded(), this);
-        index->insert(text.toCaseFolded(), this);
+        if (!m_parent->m_childTexts)
+            m_parent->m_childTexts = std::make_unique<TextIndex>();
+        index = m_parent->m_childTexts.get();
     } else if (m_tree) {
-        m_tree->m_topLevelTexts.remove(m_text.toCaseFolded(), this);
-        m_tree->m_topLevelTexts.insert(text.toCaseFolded(), this);
+        index = &m_tree->m_topLevelTexts;
+    }
+    if (index) {
+        index->remove(m_text, this);
+        index->insert(text, this);
     }
     m_text = text;
 }

@@ -2,7 +2,8 @@
 
 #include "core/model/SerialObject.h"
 
-#include <QMultiHash>
+#include "core/model/TextIndex.h"
+
 #include <memory>
 #include <vector>
 
@@ -96,16 +97,13 @@ private:
     const std::vector<std::shared_ptr<TreeNode>>* siblings() const;
     void changed();                        // tells the tree's observer
     void reindexText(const QString& text); // sets the text, keeps the parent's index right
-    // The earliest sibling among the nodes indexed under text's case-folded form.
-    static TreeNode* firstWithText(const QMultiHash<QString, TreeNode*>& index,
-                                   const QString& text);
     void detach(); // forgets tree and parent for this subtree after removal
 
     NodeTree* m_tree;
     TreeNode* m_parent;
     qint32 m_siblingIndex = 0;
     std::vector<std::shared_ptr<TreeNode>> m_children;
-    std::unique_ptr<QMultiHash<QString, TreeNode*>> m_childTexts; // case-folded text -> child
+    std::unique_ptr<TextIndex> m_childTexts; // the children by text
 
     QString m_key;
     QString m_text;

@@ -129,7 +129,7 @@ bool CsvActions::runImport(frmExport& chooser) {
     auto progress = [&chooser](qsizetype done, qsizetype total) { chooser.showProgress(done, total); };
     auto busy = std::make_optional<Hourglass>();
     CsvImport importer(m_numbers, m_codePage);
-    if (!importer.ReadImportFile(chooser.FilePath(), progress)) {
+    if (!importer.ReadImportFile(chooser.FilePath())) {
         busy.reset();
         if (importer.headerFailed())
             m_locale.ShowMessage(m_prompter, 221);

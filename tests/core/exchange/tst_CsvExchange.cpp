@@ -364,20 +364,33 @@ void TestCsvExchange::readFailures_data() {
     QTest::newRow("unterminated quote")
         << QByteArray("Item Name,Description\r\nA,\"open\r\nB,x\r\n") << false
         << "line 2: a quoted field is not closed before the end of the file";
+    // Enough rows before the bad one that the import has switched to telling the view once.
+    QByteArray many("Item Name,Description\r\n");
+    for (int n = 0; n < 300; ++n)
+        many += "N" + QByteArray::number(n) + ",x\r\n";
+    QTest::newRow("bad bytes after 300 rows")
+        << many + "Z,caf\xe9\r\n" << false
+        << "line 302: bytes that are not text in the code page UTF-8";
 }
 
-// Nothing is imported when the file cannot be read to its end.
+// Nothing is imported when the file cannot be read to its end: rows applied before the bad
+// record are taken back.
 void TestCsvExchange::readFailures() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, headerFailed);
     QFETCH(QString, error);
     Doc d;
+    d.node("Engine\\RC1")->setExpanded(true); // as the import leaves it
+    const QByteArray before = d.saved();
+    const qint32 items = d.state.itemCount();
     QVERIFY(d.write("in.csv", bytes));
-    CsvImport i(QLocale::c(), "UTF-8");
-    QVERIFY(!i.ReadImportFile(d.path("in.csv")));
-    QCOMPARE(i.headerFailed(), headerFailed);
-    QCOMPARE(i.errorString(), d.path("in.csv") + ": " + error);
+    const Doc::Imported r = d.importInto("RC1", "in.csv");
+    QCOMPARE(r.read, !headerFailed);
+    QVERIFY(!r.applied);
+    QCOMPARE(r.error, d.path("in.csv") + ": " + error);
     QCOMPARE(d.doc.undoStack().count(), 0);
+    QCOMPARE(d.state.itemCount(), items);
+    QCOMPARE(d.saved(), before);
 }
 
 // One undo takes out the items and groups that came in and gives updated items their old

@@ -23,7 +23,7 @@ std::string_view memberName(const MemberInfo& m) {
 }
 } // namespace
 
-ImportCsvRows::ImportCsvRows(ConfigDocument& document, TreeNode& controller, const Rows& rows,
+ImportCsvRows::ImportCsvRows(ConfigDocument& document, TreeNode& controller, Rows& rows,
                              std::vector<ColumnOfField> columns, const QLocale& locale,
                              DuplicateQuestion question, Outcome& outcome, const QString& text,
                              Progress progress)
@@ -33,9 +33,9 @@ ImportCsvRows::ImportCsvRows(ConfigDocument& document, TreeNode& controller, con
 
 ImportCsvRows::~ImportCsvRows() = default;
 
-bool ImportCsvRows::fail(qsizetype row, const QString& what) {
+bool ImportCsvRows::fail(const QString& what) {
     m_outcome->failed = true;
-    m_outcome->error = QStringLiteral("line %1: %2").arg(m_rows->line(row)).arg(what);
+    m_outcome->error = QStringLiteral("line %1: %2").arg(m_rows->line()).arg(what);
     return false;
 }
 
@@ -48,73 +48,108 @@ TreeNode* ImportCsvRows::added(TreeNode* node) {
     return node;
 }
 
-bool ImportCsvRows::importRow(qsizetype row) {
-    const qsizetype fields = m_rows->fieldCount(row);
-    if (fields == 0 || (fields == 1 && m_rows->field(row, 0).isEmpty()))
-        return true; // an empty line
-    const QString name = m_rows->field(row, 0).toString();
-    if (name.isEmpty())
-        return fail(row, QStringLiteral("the item has no name"));
-    const QString ctrlName = m_controller->text();
-
-    if (TreeNode* found = m_controller->childByText(name)) {
-        if (!TreeRules::itemOf(found))
-            return fail(row, QStringLiteral("\"%1\" is the name of a group").arg(name));
-        if (!m_question || m_question(name) == Answer::Skip) {
-            ++m_outcome->skipped;
-            return true;
-        }
-        // The node keeps its name: the columns that name the item are not taken over.
-        std::vector<SetObjectFields::Value> values;
-        values.push_back({"m_strCtrlName", Variant(ctrlName)});
-        for (const ColumnOfField& c : m_columns) {
-            if (c.position >= fields || c.column == ItemCsvColumns::NameColumn ||
-                c.column == ItemCsvColumns::GroupMemberColumn)
-                continue;
-            const MemberInfo* member = ItemCsvColumns::member(c.column);
-            if (!member)
-                continue;
-            if (auto v = ItemCsvColumns::parse(c.column, m_rows->field(row, c.position), m_locale))
-                values.push_back({memberName(*member), std::move(*v)});
-        }
-        auto change = std::make_unique<SetObjectFields>(m_document, *found, values, QString());
-        if (!change->changesNothing()) {
-            change->apply(true);
-            Step step;
-            step.fields = std::move(change);
-            m_steps.push_back(std::move(step));
-        }
-        ++m_outcome->updated;
+bool ImportCsvRows::updateRow(TreeNode& found, const QString& name) {
+    if (!TreeRules::itemOf(&found))
+        return fail(QStringLiteral("\"%1\" is the name of a group").arg(name));
+    if (!m_question || m_question(name) == Answer::Skip) {
+        ++m_outcome->skipped;
         return true;
     }
+    // The node keeps its name: the columns that name the item are not taken over.
+    const qsizetype fields = m_rows->fieldCount();
+    std::vector<SetObjectFields::Value> values;
+    values.push_back({"m_strCtrlName", Variant(m_ctrlName)});
+    for (const ColumnOfField& c : m_columns) {
+        if (c.position >= fields || c.column == ItemCsvColumns::NameColumn ||
+            c.column == ItemCsvColumns::GroupMemberColumn)
+            continue;
+        const MemberInfo* member = ItemCsvColumns::member(c.column);
+        if (!member)
+            continue;
+        if (auto v = ItemCsvColumns::parse(c.column, m_rows->field(c.position), m_locale))
+            values.push_back({memberName(*member), std::move(*v)});
+    }
+    auto change = std::make_unique<SetObjectFields>(m_document, found, values, QString());
+    if (!change->changesNothing()) {
+        change->apply(true);
+        Step step;
+        step.fields = std::move(change);
+        m_steps.push_back(std::move(step));
+    }
+    ++m_outcome->updated;
+    return true;
+}
+
+void ImportCsvRows::fill(clsPellorItem& item, const QString& name) {
+    const qsizetype fields = m_rows->fieldCount();
+    for (const ColumnOfField& c : m_columns) {
+        if (c.position >= fields)
+            continue;
+        const QStringView text = m_rows->field(c.position);
+        if (QString* field = ItemCsvColumns::textField(item, c.column)) {
+            // Spreadsheets repeat texts down a column (units, options): one copy serves them.
+            QString& last = m_lastTexts[size_t(c.column)];
+            if (text == name)
+                *field = name;
+            else if (last == text)
+                *field = last;
+            else
+                *field = last = text.toString();
+        } else {
+            ItemCsvColumns::setValue(item, c.column, text, m_locale);
+        }
+    }
+}
+
+bool ImportCsvRows::importRow() {
+    const qsizetype fields = m_rows->fieldCount();
+    if (fields == 0 || (fields == 1 && m_rows->field(0).isEmpty()))
+        return true; // an empty line
+    const QString name = m_rows->field(0).toString();
+    if (name.isEmpty())
+        return fail(QStringLiteral("the item has no name"));
+    if (TreeNode* found = m_controller->childByText(name))
+        return updateRow(*found, name);
 
     auto item = std::make_shared<clsPellorItem>();
-    item->Initialize(ctrlName, name);
-    for (const ColumnOfField& c : m_columns)
-        if (c.position < fields)
-            ItemCsvColumns::setValue(*item, c.column, m_rows->field(row, c.position), m_locale);
+    item->Initialize(m_ctrlName, name);
+    fill(*item, name);
     QString group;
     QString bare;
     qint32 sep = 0;
     item->GetGroupAndItemName(group, bare, sep);
     if (bare.isEmpty())
-        return fail(row, QStringLiteral("the item \"%1\" has no name").arg(item->m_strItemName));
+        return fail(QStringLiteral("the item \"%1\" has no name").arg(item->m_strItemName));
     if (bare.contains(u'\\') || group.contains(u'\\'))
-        return fail(row, QStringLiteral("the name \"%1\" holds \"\\\"").arg(item->m_strItemName));
-    if (item->IsGroupMember) {
-        if (group.isEmpty())
-            return fail(row, QStringLiteral("the group member \"%1\" names no group (\"[group]item\")")
-                                 .arg(item->m_strItemName));
-        TreeNode* groupNode = m_controller->childByText(group);
-        if (groupNode && !TreeRules::groupOf(groupNode))
-            return fail(row, QStringLiteral("\"%1\" is not a group").arg(group));
-        if (!groupNode) {
-            auto grp = std::make_shared<clsPellorGroup>();
-            grp->Initialize(item->m_strCtrlName, group);
-            if (TreeNode* node = m_document.insertNew(grp)) {
-                added(node);
-                ++m_outcome->groupsAdded;
-            }
+        return fail(QStringLiteral("the name \"%1\" holds \"\\\"").arg(item->m_strItemName));
+    if (!item->IsGroupMember) {
+        // The controller was looked up by the row's name; the item's own name may differ
+        // when the name column is not the first.
+        TreeNode* node = nullptr;
+        if (m_keyPrefix.isEmpty())
+            node = m_document.insertNew(item);
+        else if (bare.compare(name, Qt::CaseInsensitive) == 0 || !m_controller->childByText(bare))
+            node = m_document.insertNewItem(*m_controller, m_keyPrefix, item, bare);
+        if (node) {
+            added(node);
+            ++m_outcome->added;
+        } else {
+            ++m_outcome->skipped;
+        }
+        return true;
+    }
+    if (group.isEmpty())
+        return fail(QStringLiteral("the group member \"%1\" names no group (\"[group]item\")")
+                        .arg(item->m_strItemName));
+    TreeNode* groupNode = m_controller->childByText(group);
+    if (groupNode && !TreeRules::groupOf(groupNode))
+        return fail(QStringLiteral("\"%1\" is not a group").arg(group));
+    if (!groupNode) {
+        auto grp = std::make_shared<clsPellorGroup>();
+        grp->Initialize(item->m_strCtrlName, group);
+        if (TreeNode* node = m_document.insertNew(grp)) {
+            added(node);
+            ++m_outcome->groupsAdded;
         }
     }
     if (TreeNode* node = m_document.insertNew(item)) {
@@ -127,20 +162,49 @@ bool ImportCsvRows::importRow(qsizetype row) {
 }
 
 void ImportCsvRows::importRows() {
-    const qsizetype count = m_rows->rowCount();
-    for (qsizetype row = 0; row < count; ++row) {
-        if (!importRow(row))
+    m_ctrlName = m_controller->text();
+    m_keyPrefix = TreeRules::controllerKey(m_ctrlName) + u'\\';
+    m_lastTexts.assign(ItemCsvColumns::Count, QString());
+    // Items go straight under the controller when it is the node its key names (the rules
+    // would look it up by that key); otherwise every item takes the rules' own way.
+    const bool direct = m_document.nodes().nodeByKey(TreeRules::controllerKey(m_ctrlName)) ==
+                        m_controller.get();
+    if (!direct)
+        m_keyPrefix.clear();
+    bool bulk = false;
+    qsizetype done = 0;
+    while (m_rows->next()) {
+        if (!bulk && m_steps.size() >= kBulkSteps) {
+            m_document.beginBulkChange();
+            bulk = true;
+        }
+        if (!importRow())
             break;
         if (m_progress)
-            m_progress(row + 1);
+            m_progress(++done);
     }
+    const QString failure = m_rows->failure();
+    if (!failure.isEmpty() && !m_outcome->failed) {
+        // A row that cannot be read fails the whole import: what came before is taken back.
+        if (!bulk && m_steps.size() > kBulkSteps) {
+            m_document.beginBulkChange();
+            bulk = true;
+        }
+        replay(false);
+        m_steps.clear();
+        m_outcome->failed = true;
+        m_outcome->error = failure;
+        m_outcome->added = m_outcome->updated = m_outcome->skipped = m_outcome->groupsAdded = 0;
+    }
+    if (bulk)
+        m_document.endBulkChange();
+    m_lastTexts.clear();
 }
 
 void ImportCsvRows::replay(bool forward) {
-    NodeTree& nodes = m_document.nodes();
     const bool bulk = m_steps.size() > kBulkSteps;
     if (bulk)
-        nodes.beginBulkChange();
+        m_document.beginBulkChange();
     if (forward) {
         for (Step& s : m_steps) {
             if (s.added)
@@ -157,7 +221,7 @@ void ImportCsvRows::replay(bool forward) {
         }
     }
     if (bulk)
-        nodes.endBulkChange();
+        m_document.endBulkChange();
 }
 
 void ImportCsvRows::redo() {

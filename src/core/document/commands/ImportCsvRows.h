@@ -11,6 +11,7 @@
 namespace pellor {
 
 class SetObjectFields;
+class clsPellorItem;
 
 // Imports rows of item fields into one controller as one undoable step. For each row, in
 // order: a direct child of the controller whose text equals the row's name (letter case
@@ -21,18 +22,22 @@ class SetObjectFields;
 //
 // A row that cannot be applied (its name names a group, it has no name, or it calls itself a
 // group member without a "[group]" prefix) ends the import there: the rows before it stay
-// applied and the outcome says what failed.
+// applied and the outcome says what failed. A row that cannot be read fails the whole
+// import: what the rows before it did is taken back, as if nothing had been read.
 class ImportCsvRows : public DocumentCommand {
 public:
-    // The rows to import; only read while the command is first applied.
+    // The rows to import, read one after the other while the command is first applied.
     class Rows {
     public:
         virtual ~Rows() = default;
-        virtual qsizetype rowCount() const = 0;
+        // Moves to the next row: false after the last one, or when the next one cannot be
+        // read (failure() then says why: "line 7: ...").
+        virtual bool next() = 0;
+        virtual QString failure() const = 0;
         // The line of the file the row began on, for messages.
-        virtual qint64 line(qsizetype row) const = 0;
-        virtual qsizetype fieldCount(qsizetype row) const = 0;
-        virtual QStringView field(qsizetype row, qsizetype position) const = 0;
+        virtual qint64 line() const = 0;
+        virtual qsizetype fieldCount() const = 0;
+        virtual QStringView field(qsizetype position) const = 0;
     };
     // Which field of a row goes to which column of the item table (ItemCsvColumns).
     struct ColumnOfField {
@@ -57,7 +62,7 @@ public:
     // Fields of the row (name: field 0) go to their columns in the order given; fields a row
     // lacks are not applied. Empty rows (an empty line) are passed over. The outcome is
     // written by the first redo(), which happens on push.
-    ImportCsvRows(ConfigDocument& document, TreeNode& controller, const Rows& rows,
+    ImportCsvRows(ConfigDocument& document, TreeNode& controller, Rows& rows,
                   std::vector<ColumnOfField> columns, const QLocale& locale,
                   DuplicateQuestion question, Outcome& outcome, const QString& text,
                   Progress progress = {});
@@ -74,13 +79,16 @@ private:
         std::unique_ptr<SetObjectFields> fields; // the fields of an updated item
     };
     void importRows();
-    bool importRow(qsizetype row);
-    bool fail(qsizetype row, const QString& what);
+    bool importRow();
+    bool updateRow(TreeNode& found, const QString& name);
+    bool fail(const QString& what);
     TreeNode* added(TreeNode* node);
+    // Fills a new item's columns; texts equal to the previous row's share its copy.
+    void fill(clsPellorItem& item, const QString& name);
     void replay(bool forward);
 
     std::shared_ptr<TreeNode> m_controller;
-    const Rows* m_rows;
+    Rows* m_rows;
     std::vector<ColumnOfField> m_columns;
     QLocale m_locale;
     DuplicateQuestion m_question;
@@ -88,6 +96,11 @@ private:
     Progress m_progress;
     std::vector<Step> m_steps;
     bool m_done = false;
+    // While first applied: the controller's name and its items' key prefix, and the last
+    // text of each column.
+    QString m_ctrlName;
+    QString m_keyPrefix;
+    std::vector<QString> m_lastTexts;
 };
 
 } // namespace pellor
