@@ -55,6 +55,9 @@ bool CsvImport::next() {
         return false;
     }
     ++m_rowsRead;
+    m_views.clear();
+    for (const CsvReader::Field& f : m_fields)
+        m_views.push_back(m_csv->field(f));
     return true;
 }
 
@@ -86,7 +89,7 @@ bool CsvImport::ApplyImportRows(ConfigDocument& document, TreeNode& controller,
     }
     ImportCsvRows::Progress rowDone;
     if (progress)
-        rowDone = [this, &progress](qsizetype done) { progress(done, expectedRows()); };
+        rowDone = [&progress](qsizetype done, qsizetype expected) { progress(done, expected); };
     document.push(new ImportCsvRows(document, controller, *this, std::move(columns), m_locale,
                                     question, m_outcome, editName, rowDone));
     controller.setExpanded(true);

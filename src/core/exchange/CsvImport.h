@@ -54,12 +54,10 @@ private:
     bool next() override;
     QString failure() const override { return m_failure; }
     qint64 line() const override { return m_csv ? m_csv->recordLine() : 0; }
-    qsizetype fieldCount() const override { return qsizetype(m_fields.size()); }
-    QStringView field(qsizetype position) const override {
-        return m_csv->field(m_fields[size_t(position)]);
-    }
+    const std::vector<QStringView>& fields() const override { return m_views; }
+    QStringView text() const override { return m_csv->recordText(); }
     // The rows the whole file holds, guessed from the part read so far.
-    qsizetype expectedRows() const;
+    qsizetype expectedRows() const override;
 
     QLocale m_locale;
     QByteArray m_encoding;
@@ -67,6 +65,7 @@ private:
     QStringList m_header;
     std::unique_ptr<modCSV> m_csv; // open from the header to the last row
     std::vector<CsvReader::Field> m_fields; // of the row being imported
+    std::vector<QStringView> m_views;       // their texts
     qsizetype m_rowsRead = 0;
     QString m_failure;
     bool m_headerFailed = false;

@@ -28,9 +28,17 @@ CsvReader::Result CsvReader::fail(qint64 line, const QString& what) {
     return Failed;
 }
 
+qint64 CsvReader::bytesRead() const {
+    const qint64 decoded = m_dropped + m_text.size();
+    if (decoded == 0)
+        return 0;
+    return qint64(double(m_deviceBytes) * double(m_dropped + m_pos) / double(decoded));
+}
+
 void CsvReader::more() {
     if (m_pos > 0) {
         m_text.remove(0, m_pos);
+        m_dropped += m_pos;
         m_pos = 0;
     }
     // A record longer than a piece makes the next piece as long as what is held, so a huge
@@ -43,8 +51,14 @@ void CsvReader::more() {
         m_deviceDone = true;
         return;
     }
+    m_deviceBytes += n;
+    // Decoded straight onto the end of the text, whose room is used again piece after piece.
     const qsizetype before = m_text.size();
-    m_text.append(m_decoder.decode(QByteArrayView(m_bytes.constData(), qsizetype(n))));
+    m_text.resize(before + qsizetype(m_decoder.requiredSpace(qsizetype(n))));
+    QChar* const start = m_text.data();
+    const QChar* const end =
+        m_decoder.appendToBuffer(start + before, QByteArrayView(m_bytes.constData(), qsizetype(n)));
+    m_text.truncate(end - start);
     m_deviceDone = n == 0; // the empty piece at the end completes an unfinished character
     if (m_decoder.hasError()) {
         // The text is read up to the first character that replaced bad bytes; reaching it
@@ -200,6 +214,7 @@ CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
             ++pos;
             ++line;
         }
+        m_recordBegin = m_pos;
         m_pos = pos;
         m_line = line;
         if (qsizetype(fields.size()) > m_headerFields)

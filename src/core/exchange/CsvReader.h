@@ -56,6 +56,12 @@ public:
     }
     // The line the last record read began on (1-based).
     qint64 recordLine() const { return m_recordLine; }
+    // The text of the last record read as it stands in the file, line end included: the
+    // views of its fields point into it, apart from quoted fields that held doubled quotes.
+    // Valid until the next read.
+    QStringView recordText() const {
+        return QStringView(m_text).mid(m_recordBegin, m_pos - m_recordBegin);
+    }
     // Later records may have at most this many fields (a header's count, say); more fail the
     // record with "N fields, more than the M of the header".
     void setHeaderFieldCount(qsizetype count) { m_headerFields = count; }
@@ -63,6 +69,8 @@ public:
     QString errorString() const { return m_error; }
     // The line the next record starts on (1-based).
     qint64 line() const { return m_line; }
+    // About how many bytes of the device the records read so far took.
+    qint64 bytesRead() const;
 
 private:
     enum class Parse { Done, NeedMore, Failed };
@@ -78,6 +86,9 @@ private:
     QByteArray m_bytes;      // the piece of the device being decoded
     QString m_text;          // the text window; the record being read starts at m_pos
     qsizetype m_pos = 0;
+    qsizetype m_recordBegin = 0; // of the last record read, in m_text
+    qint64 m_dropped = 0;     // characters dropped from the front of the window so far
+    qint64 m_deviceBytes = 0; // bytes decoded so far
     QString m_unescaped;     // quoted fields of the last record that held doubled quotes
     QString m_stopReason;    // why the text stops before the end of the file
     bool m_deviceDone = false;

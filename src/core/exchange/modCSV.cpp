@@ -37,7 +37,7 @@ bool modCSV::OpenCsvForRead(const QString& path) {
 }
 
 std::pair<qint64, qint64> modCSV::readProgress() const {
-    return m_readFile ? std::pair{m_readFile->pos(), m_readFile->size()} : std::pair<qint64, qint64>{};
+    return m_reader ? std::pair{m_reader->bytesRead(), m_readFile->size()} : std::pair<qint64, qint64>{};
 }
 
 void modCSV::CloseCsvRead() {

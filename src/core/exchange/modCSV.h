@@ -44,10 +44,11 @@ public:
     // The same without copying: the fields, valid until the next read, and their texts.
     int ReadCsvFields(qint32 lRecord, std::vector<CsvReader::Field>& fields);
     QStringView field(const CsvReader::Field& field) const { return m_reader->view(field); }
+    QStringView recordText() const { return m_reader->recordText(); }
     // The line the last record read began on, and what failed without the file's name.
     qint64 recordLine() const { return m_reader->recordLine(); }
     QString readFailure() const { return m_reader ? m_reader->errorString() : m_error; }
-    // How far the file open for reading has been read, and its size, in bytes.
+    // About how many bytes of the file open for reading its records so far took, and its size.
     std::pair<qint64, qint64> readProgress() const;
     bool WriteCsvRecord(const QStringList& fields);
 

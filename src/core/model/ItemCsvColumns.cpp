@@ -293,6 +293,9 @@ std::optional<bool> parseBoolean(QStringView text, const QLocale& locale) {
 }
 
 std::optional<qint32> parseLong(QStringView text, const QLocale& locale) {
+    if (const auto plain = plainInteger(text)) // exact: no rounding to do
+        return *plain >= -2147483648LL && *plain <= 2147483647LL ? std::optional<qint32>(qint32(*plain))
+                                                                 : std::nullopt;
     const auto v = parseNumber(text, locale);
     return v ? NumberText::toLong(*v) : std::nullopt;
 }
@@ -333,16 +336,32 @@ std::optional<Variant> ItemCsvColumns::parse(int index, QStringView text, const 
     return std::nullopt;
 }
 
-bool ItemCsvColumns::setValue(clsPellorItem& item, int index, QStringView text,
+ItemCsvColumns::Target ItemCsvColumns::target(int index) {
+    static const std::array<Target, Count> targets = [] {
+        std::array<Target, Count> all{};
+        clsPellorItem probe;
+        for (int i = 0; i < Count; ++i) {
+            Target& t = all[size_t(i)];
+            t.column = i;
+            t.kind = kind(i);
+            if (const MemberInfo* m = member(i)) {
+                t.type = m->type;
+                if (m->address)
+                    t.offset = static_cast<char*>(m->address(probe)) - reinterpret_cast<char*>(&probe);
+            }
+        }
+        return all;
+    }();
+    return inTable(index) ? targets[size_t(index)] : Target{};
+}
+
+bool ItemCsvColumns::setValue(clsPellorItem& item, const Target& target, QStringView text,
                               const QLocale& locale) {
-    const MemberInfo* m = member(index);
-    if (!m)
-        return false;
     // Fields of the common types take the converted text directly; others go through a
     // variant and the member's own assignment.
-    if (m->address) {
-        void* field = m->address(item);
-        switch (m->type) {
+    if (target.offset >= 0) {
+        void* field = reinterpret_cast<char*>(&item) + target.offset;
+        switch (target.type) {
         case MemberType::String:
             *static_cast<QString*>(field) = text.toString();
             return true;
@@ -356,15 +375,16 @@ bool ItemCsvColumns::setValue(clsPellorItem& item, int index, QStringView text,
             break;
         }
     }
-    const auto v = parse(index, text, locale);
+    const MemberInfo* m = member(target.column);
+    if (!m)
+        return false;
+    const auto v = parse(target.column, text, locale);
     return v && m->set(item, *v);
 }
 
-QString* ItemCsvColumns::textField(clsPellorItem& item, int index) {
-    const MemberInfo* m = member(index);
-    return m && m->address && m->type == MemberType::String
-               ? static_cast<QString*>(m->address(item))
-               : nullptr;
+bool ItemCsvColumns::setValue(clsPellorItem& item, int index, QStringView text,
+                              const QLocale& locale) {
+    return inTable(index) && setValue(item, target(index), text, locale);
 }
 
 std::vector<int> ItemCsvColumns::allColumns() {

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/model/MemberInfo.h"
 #include "core/model/Variant.h"
 
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace pellor {
 
 class clsPellorItem;
-struct MemberInfo;
 
 // The 53 columns in which items are exchanged as CSV: for each column index its name (part
 // of the file format) and the item member it carries, resolved once through the item's
@@ -58,8 +59,24 @@ public:
     static bool setValue(clsPellorItem& item, int index, QStringView text,
                          const QLocale& locale);
 
-    // The item's text field that a text column carries; nullptr for the other columns.
-    static QString* textField(clsPellorItem& item, int index);
+    // Where a column's value lives in every item, resolved once through the member table:
+    // for bulk work that stores many fields without looking the member up each time.
+    struct Target {
+        int column = -1;
+        Kind kind = Kind::None;
+        MemberType type = MemberType::Variant;
+        std::ptrdiff_t offset = -1; // of the field in the item; -1 when not a plain field
+    };
+    static Target target(int index);
+    // The item's text field of a text column's target; nullptr for the other columns.
+    static QString* textField(clsPellorItem& item, const Target& target) {
+        return target.type == MemberType::String && target.offset >= 0
+                   ? reinterpret_cast<QString*>(reinterpret_cast<char*>(&item) + target.offset)
+                   : nullptr;
+    }
+    // setValue() for a target.
+    static bool setValue(clsPellorItem& item, const Target& target, QStringView text,
+                         const QLocale& locale);
 
     // The columns for a list of names: "Item Name" and "IsGroupMember" first, then the named
     // ones in table order. An empty list chooses all 53. Fails with the unknown name in

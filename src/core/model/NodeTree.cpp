@@ -21,24 +21,19 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
                                         qint32 image, qint32 selectedImage) {
     if (parent && parent->m_tree != this)
         return {};
-    // The key is claimed first (one lookup), then handed to the node.
-    TreeNode** claimed = nullptr;
-    if (!key.isEmpty()) {
-        const auto [at, fresh] = m_byKey.try_emplace(key, nullptr);
-        if (!fresh)
-            return {};
-        claimed = &at->second; // stays valid when the index grows
-    }
+    const size_t keyHash = qHash(key);
+    if (!key.isEmpty() && m_byKey.find(keyHash, [&](TreeNode* n) { return n->m_key == key; }))
+        return {};
     auto& siblings = childrenOf(parent);
     NodeTreeObserver* watcher = observer();
     if (watcher)
         watcher->nodeAboutToBeAdded(parent, int(siblings.size()));
-    std::shared_ptr<TreeNode> node(new TreeNode(this, parent));
+    auto node = std::make_shared<TreeNode>(TreeNode::Creation(), this, parent);
     node->m_siblingIndex = qint32(siblings.size());
     siblings.push_back(node);
     node->m_key = key;
-    if (claimed)
-        *claimed = node.get();
+    if (!key.isEmpty())
+        m_byKey.insert(keyHash, node.get());
     node->m_text = text;
     textIndexOf(parent).insert(text, node.get());
     node->m_image = image;
@@ -55,7 +50,7 @@ void NodeTree::forget(TreeNode* node) {
         TreeNode* n = pending.back();
         pending.pop_back();
         if (!n->m_key.isEmpty())
-            m_byKey.erase(n->m_key);
+            m_byKey.remove(qHash(n->m_key), n);
         if (m_selected == n)
             m_selected = nullptr;
         --m_count;
@@ -96,7 +91,7 @@ bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>
     QSet<QString> keys;
     for (size_t i = 0; i < nodes.size(); ++i) {
         TreeNode* n = nodes[i];
-        if (!n->m_key.isEmpty() && (m_byKey.count(n->m_key) || keys.contains(n->m_key)))
+        if (!n->m_key.isEmpty() && (nodeByKey(n->m_key) || keys.contains(n->m_key)))
             return false;
         keys.insert(n->m_key);
         for (const auto& c : n->m_children)
@@ -110,7 +105,7 @@ bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>
     for (TreeNode* n : nodes) {
         n->m_tree = this;
         if (!n->m_key.isEmpty())
-            m_byKey.emplace(n->m_key, n);
+            m_byKey.insert(qHash(n->m_key), n);
         ++m_count;
     }
     subtree->m_parent = parent;
@@ -201,18 +196,22 @@ void NodeTree::clear() {
         watcher->treeReset();
 }
 
+TreeNode* NodeTree::nodeByKey(const QString& key) const {
+    return m_byKey.find(qHash(key), [&](TreeNode* n) { return n->m_key == key; });
+}
+
 TreeNode* NodeTree::topLevelByText(const QString& text) const {
     return m_topLevelTexts.first(text);
 }
 
 bool NodeTree::rekey(TreeNode* node, const QString& newKey) {
-    if (!newKey.isEmpty() && m_byKey.count(newKey))
+    if (!newKey.isEmpty() && nodeByKey(newKey))
         return false;
     if (!node->m_key.isEmpty())
-        m_byKey.erase(node->m_key);
+        m_byKey.remove(qHash(node->m_key), node);
     node->m_key = newKey;
     if (!newKey.isEmpty())
-        m_byKey.emplace(newKey, node);
+        m_byKey.insert(qHash(newKey), node);
     return true;
 }
 

@@ -3,8 +3,9 @@
 #include "core/model/NodeTreeObserver.h"
 #include "core/model/TreeNode.h"
 
+#include "core/model/NodeHashIndex.h"
+
 #include <QHash>
-#include <unordered_map>
 
 namespace pellor {
 
@@ -52,10 +53,7 @@ public:
     qint32 Count() const { return m_count; }
     const std::vector<std::shared_ptr<TreeNode>>& topLevel() const { return m_topLevel; }
     TreeNode* firstNode() const { return m_topLevel.empty() ? nullptr : m_topLevel.front().get(); }
-    TreeNode* nodeByKey(const QString& key) const {
-        const auto it = m_byKey.find(key);
-        return it == m_byKey.end() ? nullptr : it->second;
-    }
+    TreeNode* nodeByKey(const QString& key) const;
     // Room for this many more nodes under parent (the top level for nullptr) without the
     // indexes growing on the way: for bulk work that knows roughly how much comes.
     void reserve(TreeNode* parent, size_t more);
@@ -84,11 +82,8 @@ private:
     static void renumber(std::vector<std::shared_ptr<TreeNode>>& siblings, size_t from);
 
     std::vector<std::shared_ptr<TreeNode>> m_topLevel;
-    struct KeyHash {
-        size_t operator()(const QString& key) const { return qHash(key); }
-    };
     TextIndex m_topLevelTexts;
-    std::unordered_map<QString, TreeNode*, KeyHash> m_byKey;
+    NodeHashIndex m_byKey; // by qHash of the key
     TreeNode* m_selected = nullptr;
     NodeTreeObserver* m_observer = nullptr;
     qint32 m_count = 0;

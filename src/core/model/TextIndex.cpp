@@ -6,8 +6,9 @@
 
 namespace pellor {
 
-size_t TextIndex::FoldedHash::operator()(QStringView text) const {
-    // FNV-1a over the case-folded code points.
+size_t TextIndex::hash(QStringView text) {
+    // FNV-1a over the case-folded code points, then mixed so that the low bits, which pick
+    // the slot, depend on every character.
     quint64 h = 14695981039346656037ull;
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
@@ -23,25 +24,21 @@ size_t TextIndex::FoldedHash::operator()(QStringView text) const {
         }
         h = (h ^ c) * 1099511628211ull;
     }
-    return size_t(h ^ (h >> 29));
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
-void TextIndex::remove(const QString& text, TreeNode* node) {
-    const auto [from, to] = m_nodes.equal_range(text);
-    for (auto it = from; it != to; ++it) {
-        if (it->second == node) {
-            m_nodes.erase(it);
-            return;
-        }
-    }
-}
-
-TreeNode* TextIndex::first(const QString& text) const {
-    const auto [from, to] = m_nodes.equal_range(text);
+TreeNode* TextIndex::first(QStringView text) const {
     TreeNode* first = nullptr;
-    for (auto it = from; it != to; ++it)
-        if (!first || it->second->siblingIndex() < first->siblingIndex())
-            first = it->second;
+    m_nodes.find(hash(text), [&](TreeNode* node) {
+        if (equal(node->text(), text) && (!first || node->siblingIndex() < first->siblingIndex()))
+            first = node;
+        return false; // every node of that text is looked at
+    });
     return first;
 }
 

@@ -20,6 +20,13 @@ public:
     static constexpr qint32 DefaultBackColor = qint32(0x80000005u);
     static constexpr qint32 DefaultForeColor = qint32(0x80000008u);
 
+    // Only a NodeTree can make one of these, so only it creates nodes (std::make_shared
+    // needs a public constructor).
+    class Creation {
+        friend class NodeTree;
+        Creation() = default;
+    };
+    TreeNode(Creation, NodeTree* tree, TreeNode* parent) : m_tree(tree), m_parent(parent) {}
     ~TreeNode() override;
 
     static const ClassInfo& staticClassInfo();
@@ -77,7 +84,6 @@ public:
 
 private:
     friend class NodeTree;
-    TreeNode(NodeTree* tree, TreeNode* parent) : m_tree(tree), m_parent(parent) {}
 
     // Member-table accessors (images are variants: no image reads as Empty).
     Variant imageVariant() const;

@@ -2,6 +2,7 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
+#include "core/document/commands/PreparedRows.h"
 #include "core/document/commands/SetObjectFields.h"
 #include "core/model/ItemCsvColumns.h"
 #include "core/model/MemberInfo.h"
@@ -33,9 +34,9 @@ ImportCsvRows::ImportCsvRows(ConfigDocument& document, TreeNode& controller, Row
 
 ImportCsvRows::~ImportCsvRows() = default;
 
-bool ImportCsvRows::fail(const QString& what) {
+bool ImportCsvRows::fail(const PreparedRow& row, const QString& what) {
     m_outcome->failed = true;
-    m_outcome->error = QStringLiteral("line %1: %2").arg(m_rows->line()).arg(what);
+    m_outcome->error = QStringLiteral("line %1: %2").arg(row.line).arg(what);
     return false;
 }
 
@@ -48,15 +49,17 @@ TreeNode* ImportCsvRows::added(TreeNode* node) {
     return node;
 }
 
-bool ImportCsvRows::updateRow(TreeNode& found, const QString& name) {
+bool ImportCsvRows::updateRow(PreparedRows& rows, const PreparedRow& row, TreeNode& found) {
+    const QString& name = row.name;
     if (!TreeRules::itemOf(&found))
-        return fail(QStringLiteral("\"%1\" is the name of a group").arg(name));
+        return fail(row, QStringLiteral("\"%1\" is the name of a group").arg(name));
     if (!m_question || m_question(name) == Answer::Skip) {
         ++m_outcome->skipped;
         return true;
     }
     // The node keeps its name: the columns that name the item are not taken over.
-    const qsizetype fields = m_rows->fieldCount();
+    const std::vector<QStringView>& texts = rows.fields();
+    const qsizetype fields = qsizetype(texts.size());
     std::vector<SetObjectFields::Value> values;
     values.push_back({"m_strCtrlName", Variant(m_ctrlName)});
     for (const ColumnOfField& c : m_columns) {
@@ -66,7 +69,7 @@ bool ImportCsvRows::updateRow(TreeNode& found, const QString& name) {
         const MemberInfo* member = ItemCsvColumns::member(c.column);
         if (!member)
             continue;
-        if (auto v = ItemCsvColumns::parse(c.column, m_rows->field(c.position), m_locale))
+        if (auto v = ItemCsvColumns::parse(c.column, texts[size_t(c.position)], m_locale))
             values.push_back({memberName(*member), std::move(*v)});
     }
     auto change = std::make_unique<SetObjectFields>(m_document, found, values, QString());
@@ -80,48 +83,24 @@ bool ImportCsvRows::updateRow(TreeNode& found, const QString& name) {
     return true;
 }
 
-void ImportCsvRows::fill(clsPellorItem& item, const QString& name) {
-    const qsizetype fields = m_rows->fieldCount();
-    for (const ColumnOfField& c : m_columns) {
-        if (c.position >= fields)
-            continue;
-        const QStringView text = m_rows->field(c.position);
-        if (QString* field = ItemCsvColumns::textField(item, c.column)) {
-            // Spreadsheets repeat texts down a column (units, options): one copy serves them.
-            QString& last = m_lastTexts[size_t(c.column)];
-            if (text == name)
-                *field = name;
-            else if (last == text)
-                *field = last;
-            else
-                *field = last = text.toString();
-        } else {
-            ItemCsvColumns::setValue(item, c.column, text, m_locale);
-        }
-    }
-}
-
-bool ImportCsvRows::importRow() {
-    const qsizetype fields = m_rows->fieldCount();
-    if (fields == 0 || (fields == 1 && m_rows->field(0).isEmpty()))
+bool ImportCsvRows::importRow(PreparedRows& rows, const PreparedRow& row) {
+    if (row.blank)
         return true; // an empty line
-    const QString name = m_rows->field(0).toString();
+    const QString& name = row.name;
     if (name.isEmpty())
-        return fail(QStringLiteral("the item has no name"));
+        return fail(row, QStringLiteral("the item has no name"));
     if (TreeNode* found = m_controller->childByText(name))
-        return updateRow(*found, name);
+        return updateRow(rows, row, *found);
 
-    auto item = std::make_shared<clsPellorItem>();
-    item->Initialize(m_ctrlName, name);
-    fill(*item, name);
+    const std::shared_ptr<clsPellorItem>& item = row.item;
     QString group;
     QString bare;
     qint32 sep = 0;
     item->GetGroupAndItemName(group, bare, sep);
     if (bare.isEmpty())
-        return fail(QStringLiteral("the item \"%1\" has no name").arg(item->m_strItemName));
+        return fail(row, QStringLiteral("the item \"%1\" has no name").arg(item->m_strItemName));
     if (bare.contains(u'\\') || group.contains(u'\\'))
-        return fail(QStringLiteral("the name \"%1\" holds \"\\\"").arg(item->m_strItemName));
+        return fail(row, QStringLiteral("the name \"%1\" holds \"\\\"").arg(item->m_strItemName));
     if (!item->IsGroupMember) {
         // The controller was looked up by the row's name; the item's own name may differ
         // when the name column is not the first.
@@ -139,11 +118,11 @@ bool ImportCsvRows::importRow() {
         return true;
     }
     if (group.isEmpty())
-        return fail(QStringLiteral("the group member \"%1\" names no group (\"[group]item\")")
+        return fail(row, QStringLiteral("the group member \"%1\" names no group (\"[group]item\")")
                         .arg(item->m_strItemName));
     TreeNode* groupNode = m_controller->childByText(group);
     if (groupNode && !TreeRules::groupOf(groupNode))
-        return fail(QStringLiteral("\"%1\" is not a group").arg(group));
+        return fail(row, QStringLiteral("\"%1\" is not a group").arg(group));
     if (!groupNode) {
         auto grp = std::make_shared<clsPellorGroup>();
         grp->Initialize(item->m_strCtrlName, group);
@@ -164,26 +143,36 @@ bool ImportCsvRows::importRow() {
 void ImportCsvRows::importRows() {
     m_ctrlName = m_controller->text();
     m_keyPrefix = TreeRules::controllerKey(m_ctrlName) + u'\\';
-    m_lastTexts.assign(ItemCsvColumns::Count, QString());
     // Items go straight under the controller when it is the node its key names (the rules
     // would look it up by that key); otherwise every item takes the rules' own way.
     const bool direct = m_document.nodes().nodeByKey(TreeRules::controllerKey(m_ctrlName)) ==
                         m_controller.get();
     if (!direct)
         m_keyPrefix.clear();
+    // Rows are read and made into items on another thread while this one puts them in the
+    // tree: the two halves of the work take about as long as each other.
+    PreparedRows rows(*m_rows, m_columns, m_locale, m_ctrlName);
     bool bulk = false;
     qsizetype done = 0;
-    while (m_rows->next()) {
+    while (const PreparedRow* row = rows.next()) {
         if (!bulk && m_steps.size() >= kBulkSteps) {
             m_document.beginBulkChange();
             bulk = true;
+            // Room for the rows to come, so the indexes do not grow step by step.
+            const qsizetype expected = rows.expectedRows();
+            if (expected > done)
+                m_document.nodes().reserve(m_controller.get(), size_t(expected - done));
+            m_steps.reserve(size_t(qMax(expected, done)));
         }
-        if (!importRow())
+        if (!importRow(rows, *row)) {
+            rows.stop();
             break;
+        }
+        ++done;
         if (m_progress)
-            m_progress(++done);
+            m_progress(done, qMax(done, rows.expectedRows()));
     }
-    const QString failure = m_rows->failure();
+    const QString failure = rows.failure();
     if (!failure.isEmpty() && !m_outcome->failed) {
         // A row that cannot be read fails the whole import: what came before is taken back.
         if (!bulk && m_steps.size() > kBulkSteps) {
@@ -198,7 +187,6 @@ void ImportCsvRows::importRows() {
     }
     if (bulk)
         m_document.endBulkChange();
-    m_lastTexts.clear();
 }
 
 void ImportCsvRows::replay(bool forward) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/commands/DocumentCommand.h"
+#include "core/document/commands/PreparedRow.h"
 
 #include <QLocale>
 #include <QStringView>
@@ -10,6 +11,7 @@
 
 namespace pellor {
 
+class PreparedRows;
 class SetObjectFields;
 class clsPellorItem;
 
@@ -36,8 +38,13 @@ public:
         virtual QString failure() const = 0;
         // The line of the file the row began on, for messages.
         virtual qint64 line() const = 0;
-        virtual qsizetype fieldCount() const = 0;
-        virtual QStringView field(qsizetype position) const = 0;
+        // The fields of the row: valid until the next row is read.
+        virtual const std::vector<QStringView>& fields() const = 0;
+        // The text of the whole row, into which most of its fields point (a field outside it
+        // is one whose text had to be rebuilt); empty when the fields point elsewhere.
+        virtual QStringView text() const { return {}; }
+        // A guess at how many rows there are in all (0: no idea), to make room in advance.
+        virtual qsizetype expectedRows() const { return 0; }
     };
     // Which field of a row goes to which column of the item table (ItemCsvColumns).
     struct ColumnOfField {
@@ -47,8 +54,9 @@ public:
     enum class Answer { Update, Skip };
     // Asked for each duplicate with the row's name.
     using DuplicateQuestion = std::function<Answer(const QString& name)>;
-    // Called after every applied row, with the number of rows done.
-    using Progress = std::function<void(qsizetype done)>;
+    // Called after every applied row, with the number of rows done and a guess at the number
+    // of rows in all.
+    using Progress = std::function<void(qsizetype done, qsizetype expected)>;
 
     struct Outcome {
         int added = 0;   // new items
@@ -79,12 +87,10 @@ private:
         std::unique_ptr<SetObjectFields> fields; // the fields of an updated item
     };
     void importRows();
-    bool importRow();
-    bool updateRow(TreeNode& found, const QString& name);
-    bool fail(const QString& what);
+    bool importRow(PreparedRows& rows, const PreparedRow& row);
+    bool updateRow(PreparedRows& rows, const PreparedRow& row, TreeNode& found);
+    bool fail(const PreparedRow& row, const QString& what);
     TreeNode* added(TreeNode* node);
-    // Fills a new item's columns; texts equal to the previous row's share its copy.
-    void fill(clsPellorItem& item, const QString& name);
     void replay(bool forward);
 
     std::shared_ptr<TreeNode> m_controller;
@@ -96,11 +102,9 @@ private:
     Progress m_progress;
     std::vector<Step> m_steps;
     bool m_done = false;
-    // While first applied: the controller's name and its items' key prefix, and the last
-    // text of each column.
+    // While first applied: the controller's name and its items' key prefix.
     QString m_ctrlName;
     QString m_keyPrefix;
-    std::vector<QString> m_lastTexts;
 };
 
 } // namespace pellor
