@@ -7,6 +7,8 @@
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
 
+#include <typeinfo>
+
 namespace pellor {
 
 const QString& TreeRules::rootKey() {
@@ -172,16 +174,29 @@ QString TreeRules::itemReference(const TreeNode* node) {
     return item && ctrl ? ctrl->text() + u'\\' + item->m_strItemName : QString();
 }
 
+namespace {
+// The node's object as T: an exact type match is settled without a cast's walk through the
+// hierarchy (this is asked for every node of large trees).
+template <class T> T* tagAs(const TreeNode* node) {
+    SerialObject* tag = node ? node->tag().get() : nullptr;
+    if (!tag)
+        return nullptr;
+    if (typeid(*tag) == typeid(T))
+        return static_cast<T*>(tag);
+    return dynamic_cast<T*>(tag);
+}
+} // namespace
+
 clsPellorController* TreeRules::controllerOf(const TreeNode* node) {
-    return node ? dynamic_cast<clsPellorController*>(node->tag().get()) : nullptr;
+    return tagAs<clsPellorController>(node);
 }
 
 clsPellorGroup* TreeRules::groupOf(const TreeNode* node) {
-    return node ? dynamic_cast<clsPellorGroup*>(node->tag().get()) : nullptr;
+    return tagAs<clsPellorGroup>(node);
 }
 
 clsPellorItem* TreeRules::itemOf(const TreeNode* node) {
-    return node ? dynamic_cast<clsPellorItem*>(node->tag().get()) : nullptr;
+    return tagAs<clsPellorItem>(node);
 }
 
 bool TreeRules::isWorkspace(const TreeNode* node) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/ItemCsvColumns.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
@@ -9,6 +11,7 @@
 namespace pellor {
 
 class TreeNode;
+class clsPellorItem;
 class modCSV;
 
 // Writes the items of one controller to a CSV file: the header (the names of the chosen
@@ -30,9 +33,13 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    bool CollectExportRows(const TreeNode& parent, const std::vector<int>& columns, modCSV& csv);
+    bool CollectExportRows(const TreeNode& parent,
+                           const std::vector<ItemCsvColumns::Target>& targets, modCSV& csv);
+    void writeField(const clsPellorItem& item, const ItemCsvColumns::Target& target,
+                    modCSV& csv) const;
 
     QLocale m_locale;
+    QChar m_point; // the locale's decimal separator; null when it is not one character
     QByteArray m_encoding;
     qsizetype m_rows = 0;
     QString m_error;

@@ -3,23 +3,20 @@
 #include "core/exchange/CsvCodePage.h"
 
 #include <QIODevice>
+#include <algorithm>
 
 namespace pellor {
 
 namespace {
 constexpr qsizetype kFlushAt = 256 * 1024;
 
-bool needsQuotes(const QString& v) {
-    if (v.isEmpty())
-        return false;
-    if (v.front() == u' ' || v.back() == u' ')
-        return true;
-    for (QChar c : v) {
-        const char16_t u = c.unicode();
-        if (u == u',' || u == u'"' || u == u'\r' || u == u'\n')
-            return true;
-    }
-    return false;
+// The text of a field as written, quotes taken off again: for naming it in a message.
+QString unquoted(QStringView written) {
+    if (written.size() < 2 || written.front() != u'"')
+        return written.toString();
+    QString text = written.mid(1, written.size() - 2).toString();
+    text.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return text;
 }
 } // namespace
 
@@ -28,18 +25,49 @@ CsvWriter::CsvWriter(QIODevice& device, const QByteArray& encoding)
 
 CsvWriter::~CsvWriter() = default;
 
-void CsvWriter::appendQuoted(QString& out, const QString& value) {
-    if (!needsQuotes(value)) {
-        out += value;
-        return;
+namespace {
+
+// Whether a field must be quoted, and the line feeds it holds.
+bool needsQuotes(QStringView value, qint64& lineFeeds) {
+    if (value.isEmpty())
+        return false;
+    bool quote = value.front() == u' ' || value.back() == u' ';
+    for (QChar c : value) {
+        const char16_t u = c.unicode();
+        if (u <= u',' && (u == u',' || u == u'"' || u == u'\r' || u == u'\n')) {
+            quote = true;
+            lineFeeds += u == u'\n';
+        }
     }
-    out += u'"';
+    return quote;
+}
+
+// The quoted form of value written at out, which has room for 2 * size + 2 characters;
+// returns the end.
+char16_t* writeQuoted(char16_t* out, QStringView value) {
+    *out++ = u'"';
     for (QChar c : value) {
         if (c == u'"')
-            out += u'"';
-        out += c;
+            *out++ = u'"';
+        *out++ = c.unicode();
     }
-    out += u'"';
+    *out++ = u'"';
+    return out;
+}
+
+} // namespace
+
+qint64 CsvWriter::appendQuoted(QString& out, QStringView value) {
+    qint64 lineFeeds = 0;
+    if (!needsQuotes(value, lineFeeds)) {
+        out += value;
+        return 0;
+    }
+    const qsizetype before = out.size();
+    out.resize(before + 2 * value.size() + 2);
+    char16_t* const start = reinterpret_cast<char16_t*>(out.data());
+    out.truncate(writeQuoted(start + before, value) - start);
+    return lineFeeds;
 }
 
 QString CsvWriter::QuoteCsvField(const QString& value) {
@@ -48,27 +76,66 @@ QString CsvWriter::QuoteCsvField(const QString& value) {
     return quoted;
 }
 
-bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
-    m_text.clear();
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i)
-            m_text += u',';
-        appendQuoted(m_text, fields[i]);
+void CsvWriter::grow(qsizetype n) {
+    m_text.resize(qMax(m_used + n, 2 * m_text.size() + 256));
+}
+
+void CsvWriter::beginRecord() {
+    m_used = 0;
+    m_ends.clear();
+    m_lineFeeds = 0;
+}
+
+void CsvWriter::addField(QStringView text) {
+    qint64 lineFeeds = 0;
+    const bool quote = needsQuotes(text, lineFeeds);
+    char16_t* out = room(1 + (quote ? 2 * text.size() + 2 : text.size()));
+    char16_t* const start = out;
+    if (!m_ends.empty())
+        *out++ = u',';
+    if (quote) {
+        out = writeQuoted(out, text);
+        m_lineFeeds += lineFeeds;
+    } else {
+        std::copy(text.utf16(), text.utf16() + text.size(), out);
+        out += text.size();
     }
-    m_text += QStringLiteral("\r\n");
+    m_used += out - start;
+    m_ends.push_back(m_used);
+}
+
+void CsvWriter::addPlainField(QStringView text) {
+    char16_t* out = room(1 + text.size());
+    char16_t* const start = out;
+    if (!m_ends.empty())
+        *out++ = u',';
+    std::copy(text.utf16(), text.utf16() + text.size(), out);
+    out += text.size();
+    m_used += out - start;
+    m_ends.push_back(m_used);
+}
+
+bool CsvWriter::endRecord() {
+    char16_t* lineEnd = room(2);
+    lineEnd[0] = u'\r';
+    lineEnd[1] = u'\n';
+    m_used += 2;
+    const QStringView record(m_text.constData(), m_used);
     const qsizetype before = m_pending.size();
-    m_pending.resize(before + m_encoder.requiredSpace(m_text.size()));
-    char* end = m_encoder.appendToBuffer(m_pending.data() + before, m_text);
+    m_pending.resize(before + m_encoder.requiredSpace(m_used));
+    char* end = m_encoder.appendToBuffer(m_pending.data() + before, record);
     m_pending.truncate(end - m_pending.data());
     if (m_encoder.hasError()) {
         m_pending.truncate(before);
         // Name the first field the code page cannot hold.
         QString culprit;
-        for (const QString& f : fields) {
+        for (size_t i = 0; i < m_ends.size(); ++i) {
+            const qsizetype begin = i == 0 ? 0 : m_ends[i - 1] + 1;
+            const QStringView field = record.mid(begin, m_ends[i] - begin);
             QStringEncoder probe = CsvCodePage::encoder(m_encodingName);
-            const QByteArray ignored = probe.encode(f);
+            const QByteArray ignored = probe.encode(field);
             if (probe.hasError()) {
-                culprit = f;
+                culprit = unquoted(field);
                 break;
             }
         }
@@ -78,12 +145,17 @@ bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
                       .arg(culprit.left(80), CsvCodePage::displayName(m_encodingName));
         return false;
     }
-    for (QChar c : m_text)
-        if (c == u'\n')
-            ++m_line;
+    m_line += m_lineFeeds + 1;
     if (m_pending.size() >= kFlushAt)
         return flush();
     return true;
+}
+
+bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
+    beginRecord();
+    for (const QString& f : fields)
+        addField(f);
+    return endRecord();
 }
 
 bool CsvWriter::flush() {

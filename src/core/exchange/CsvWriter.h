@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QStringView>
+#include <vector>
 
 class QIODevice;
 
@@ -23,6 +25,12 @@ public:
     // Writes one record; false, with nothing of it written, when a field cannot be encoded
     // or the device refuses the bytes.
     bool WriteCsvRecord(const QStringList& fields);
+    // The same built field by field, for writers that hold no list of texts: addField()
+    // quotes as needed, addPlainField() takes a text that never needs quotes (a number).
+    void beginRecord();
+    void addField(QStringView text);
+    void addPlainField(QStringView text);
+    bool endRecord();
     // Writes what is buffered to the device.
     bool flush();
     QString errorString() const { return m_error; }
@@ -33,15 +41,26 @@ public:
     // or beginning or ending with a space, is enclosed in double quotes with each double
     // quote inside doubled; any other text is written as it is.
     static QString QuoteCsvField(const QString& value);
-    // QuoteCsvField appended to out.
-    static void appendQuoted(QString& out, const QString& value);
+    // QuoteCsvField appended to out; returns the line feeds it holds.
+    static qint64 appendQuoted(QString& out, QStringView value);
 
 private:
     QIODevice& m_device;
     QStringEncoder m_encoder;
     QByteArray m_encodingName;
     QByteArray m_pending;
-    QString m_text;
+    // Room for n more characters of the record being built.
+    char16_t* room(qsizetype n) {
+        if (m_used + n > m_text.size())
+            grow(n);
+        return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+    }
+    void grow(qsizetype n);
+
+    QString m_text;                 // the record being built: its first m_used characters
+    qsizetype m_used = 0;
+    std::vector<qsizetype> m_ends;  // where its fields end in m_text
+    qint64 m_lineFeeds = 0;         // within its fields
     qint64 m_line = 1;
     QString m_error;
 };

@@ -51,6 +51,11 @@ public:
     // About how many bytes of the file open for reading its records so far took, and its size.
     std::pair<qint64, qint64> readProgress() const;
     bool WriteCsvRecord(const QStringList& fields);
+    // The same, built field by field (CsvWriter::beginRecord and the rest).
+    void BeginCsvRecord();
+    void AddCsvField(QStringView text);
+    void AddPlainCsvField(QStringView text);
+    bool EndCsvRecord();
 
     // "path: line 7: what failed".
     QString errorString() const { return m_error; }

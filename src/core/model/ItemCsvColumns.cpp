@@ -5,6 +5,7 @@
 #include "core/platform/NumberText.h"
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <system_error>
@@ -248,21 +249,51 @@ Variant ItemCsvColumns::value(const clsPellorItem& item, int index) {
     return m ? m->get(item) : Variant();
 }
 
-QString ItemCsvColumns::formatReal(float value, const QLocale& locale) {
-    // The shortest digits that give the value back, checked the way import reads them (as a
-    // double, then a single); more digits where that reading would round differently.
-    char buf[64];
-    char* end = std::to_chars(buf, buf + sizeof buf, value).ptr;
+namespace {
+
+// The shortest digits that give the value back, checked the way import reads them (as a
+// double, then a single); more digits where that reading would round differently. ASCII,
+// with "." and "e".
+int realDigits(float value, char* buf, size_t size) {
+    char* end = std::to_chars(buf, buf + size, value).ptr;
     for (int digits = 9; digits <= 17; ++digits) {
         double back = 0;
         const auto r = std::from_chars(buf, end, back);
         const auto single = r.ec == std::errc() ? toSingle(back) : std::nullopt;
         if (single && *single == value)
             break;
-        end = std::to_chars(buf, buf + sizeof buf, double(value), std::chars_format::general, digits)
-                  .ptr;
+        end = std::to_chars(buf, buf + size, double(value), std::chars_format::general, digits).ptr;
     }
-    QString text = QString::fromLatin1(buf, end - buf);
+    return int(end - buf);
+}
+
+} // namespace
+
+QChar ItemCsvColumns::decimalPoint(const QLocale& locale) {
+    return decimalPointOf(locale);
+}
+
+qsizetype ItemCsvColumns::formatReal(float value, QChar point, char16_t* out) {
+    // Whole numbers of up to four digits are written as such (as the shortest form has them)
+    // and read back exactly: no check needed.
+    if (value > -10000.0f && value < 10000.0f && value == float(int(value)) &&
+        !(value == 0.0f && std::signbit(value))) {
+        char digits[8];
+        const auto end = std::to_chars(digits, digits + sizeof digits, int(value)).ptr;
+        std::copy(digits, end, out);
+        return end - digits;
+    }
+    char buf[64];
+    const int n = realDigits(value, buf, sizeof buf);
+    for (int i = 0; i < n; ++i)
+        out[i] = buf[i] == 'e' ? u'E' : buf[i] == '.' ? point.unicode() : char16_t(buf[i]);
+    return n;
+}
+
+QString ItemCsvColumns::formatReal(float value, const QLocale& locale) {
+    char buf[64];
+    const int n = realDigits(value, buf, sizeof buf);
+    QString text = QString::fromLatin1(buf, n);
     text.replace(u'e', u'E');
     const QString point = locale.decimalPoint();
     if (point != u".")

@@ -48,6 +48,11 @@ public:
     // A real as text: the locale's decimal separator, the fewest significant digits (7 to 9)
     // that read back as the same value, exponent written "E+20".
     static QString formatReal(float value, const QLocale& locale);
+    // The same written to out (room for 32 characters) with the decimal separator point;
+    // returns the number of characters.
+    static qsizetype formatReal(float value, QChar point, char16_t* out);
+    // The locale's decimal separator when it is one character, else a null character.
+    static QChar decimalPoint(const QLocale& locale);
 
     // The field text converted to the column's kind: text unchanged; Booleans "True" or
     // "False" in any letter case or a number (0 false, anything else true); integers a
