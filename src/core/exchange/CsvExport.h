@@ -11,8 +11,8 @@
 namespace pellor {
 
 class TreeNode;
+class CsvWriter;
 class clsPellorItem;
-class modCSV;
 
 // Writes the items of one controller to a CSV file: the header (the names of the chosen
 // columns), then one row per item in tree order, the members of a group where the group
@@ -33,10 +33,13 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    bool CollectExportRows(const TreeNode& parent,
-                           const std::vector<ItemCsvColumns::Target>& targets, modCSV& csv);
+    using Items = std::vector<const clsPellorItem*>;
+    using Targets = std::vector<ItemCsvColumns::Target>;
     void writeField(const clsPellorItem& item, const ItemCsvColumns::Target& target,
-                    modCSV& csv) const;
+                    CsvWriter& csv) const;
+    bool writeRows(const Items& items, size_t from, size_t to, const Targets& targets,
+                   CsvWriter& csv) const;
+    bool writeRowsTwoThreads(const Items& items, const Targets& targets, CsvWriter& csv) const;
 
     QLocale m_locale;
     QChar m_point; // the locale's decimal separator; null when it is not one character

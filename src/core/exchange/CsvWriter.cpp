@@ -151,6 +151,14 @@ bool CsvWriter::endRecord() {
     return true;
 }
 
+bool CsvWriter::writeEncoded(const QByteArray& bytes, qint64 lines) {
+    m_pending += bytes;
+    m_line += lines;
+    if (m_pending.size() >= kFlushAt)
+        return flush();
+    return true;
+}
+
 bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
     beginRecord();
     for (const QString& f : fields)

@@ -31,6 +31,10 @@ public:
     void addField(QStringView text);
     void addPlainField(QStringView text);
     bool endRecord();
+    // Writes records another writer of the same code page encoded, holding lines lines.
+    bool writeEncoded(const QByteArray& bytes, qint64 lines);
+    // The name of the code page as its encoder knows it ("UTF-8").
+    QByteArray codePageName() const { return m_encoder.name(); }
     // Writes what is buffered to the device.
     bool flush();
     QString errorString() const { return m_error; }

@@ -104,31 +104,6 @@ bool modCSV::WriteCsvRecord(const QStringList& fields) {
     return true;
 }
 
-void modCSV::BeginCsvRecord() {
-    if (m_writer)
-        m_writer->beginRecord();
-}
-
-void modCSV::AddCsvField(QStringView text) {
-    if (m_writer)
-        m_writer->addField(text);
-}
-
-void modCSV::AddPlainCsvField(QStringView text) {
-    if (m_writer)
-        m_writer->addPlainField(text);
-}
-
-bool modCSV::EndCsvRecord() {
-    if (!m_writer) {
-        m_error = QStringLiteral("no CSV file is open for writing");
-        return false;
-    }
-    if (!m_writer->endRecord())
-        return failed(m_writeFile->fileName(), m_writer->errorString());
-    return true;
-}
-
 bool modCSV::CloseCsvWrite() {
     if (!m_writer)
         return false;

@@ -51,11 +51,10 @@ public:
     // About how many bytes of the file open for reading its records so far took, and its size.
     std::pair<qint64, qint64> readProgress() const;
     bool WriteCsvRecord(const QStringList& fields);
-    // The same, built field by field (CsvWriter::beginRecord and the rest).
-    void BeginCsvRecord();
-    void AddCsvField(QStringView text);
-    void AddPlainCsvField(QStringView text);
-    bool EndCsvRecord();
+    // The writer of the file open for writing (nullptr when none), for writers that build
+    // records field by field or bring records encoded elsewhere; its errors carry no file
+    // name.
+    CsvWriter* csvWriter() const { return m_writer.get(); }
 
     // "path: line 7: what failed".
     QString errorString() const { return m_error; }

@@ -47,7 +47,7 @@ bool NodeHashIndex::remove(size_t hash, TreeNode* node) {
     if (m_count == 0)
         return false;
     size_t i = hash & m_mask;
-    while (m_slots[i].node != node) {
+    while (m_slots[i].node != node || m_slots[i].hash != hash) {
         if (!m_slots[i].node)
             return false;
         i = (i + 1) & m_mask;

@@ -45,7 +45,7 @@ void fillColumns(clsPellorItem& item, int seed) {
             m->set(item, Variant(bool((v + seed) % 2)));
             break;
         case ItemCsvColumns::Kind::Integer:
-            m->set(item, Variant(qint32(-v * 1000003)));
+            m->set(item, Variant(qint32(qint64(-v) * 1000003 % 2000000000)));
             break;
         case ItemCsvColumns::Kind::Real:
             m->set(item, Variant(std::nextafter(float(v) / 7.0f, 1e9f)));
@@ -165,6 +165,8 @@ private slots:
     void readFailures();
     void undoTakesBackTheWholeImport();
     void importWithNothingToDoLeavesNoStep();
+    void largeControllerRoundTrip();
+    void largeExportNamesTheLineOfAnUnwritableText();
 };
 
 void TestCsvExchange::exportWritesGroupMembersWhereTheGroupStands() {
@@ -427,6 +429,102 @@ void TestCsvExchange::importWithNothingToDoLeavesNoStep() {
     QVERIFY(r.applied);
     QCOMPARE(r.outcome.skipped, 1);
     QCOMPARE(d.doc.undoStack().count(), 0);
+}
+
+namespace {
+// RC1 gets `count` more items (one group member in ten, in G1), their columns filled.
+void addItems(Doc& d, int count) {
+    for (int n = 0; n < count; ++n) {
+        const bool member = n % 10 == 3;
+        auto i = fixtures::item("RC1", (member ? "[G1]M" : "I") + QString::number(n), member);
+        fillColumns(*i, n + 7);
+        QVERIFY(d.doc.insertNew(i));
+    }
+    d.doc.undoStack().clear();
+}
+} // namespace
+
+// Thousands of items take the paths of large files (blocks written by two threads, rows made
+// into items on two threads, the view told once): every value still comes back, the file is
+// the one a single thread writes, and one undo takes it all out again.
+void TestCsvExchange::largeControllerRoundTrip() {
+    Doc d;
+    addItems(d, 6000);
+    const qint32 items = d.state.itemCount();
+    QVERIFY(d.exportTo("RC1", "out.csv"));
+    // Same bytes as the one-thread writer (ASCII texts: the same in windows-1252).
+    CsvExport single(QLocale::c(), "windows-1252");
+    QVERIFY(single.WriteExportFile(*d.node("Engine\\RC1"), ItemCsvColumns::allColumns(),
+                                   d.path("single.csv")));
+    QFile a(d.path("out.csv"));
+    QFile b(d.path("single.csv"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
+
+    d.node("Engine\\RC1")->setExpanded(true); // as the imports leave them
+    d.node("Engine\\RC2")->setExpanded(true);
+    const QByteArray before = d.saved();
+    const Doc::Imported r = d.importInto("RC2", "out.csv");
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.outcome.added, items);
+    QCOMPARE(d.childTexts("Engine\\RC2"), d.childTexts("Engine\\RC1"));
+    QCOMPARE(d.childTexts("Engine\\RC2\\G1"), d.childTexts("Engine\\RC1\\G1"));
+    for (const auto& child : d.node("Engine\\RC1")->children()) {
+        const clsPellorItem* source = TreeRules::itemOf(child.get());
+        if (!source)
+            continue;
+        const clsPellorItem* copy = d.item("Engine\\RC2\\" + child->text());
+        QVERIFY2(copy, qPrintable(child->text()));
+        QCOMPARE(columnTexts(*copy, QLocale::c()), columnTexts(*source, QLocale::c()));
+    }
+    QCOMPARE(d.state.itemCount(), 2 * items);
+    const QByteArray after = d.saved();
+
+    d.doc.undoStack().undo();
+    QCOMPARE(d.state.itemCount(), items);
+    QCOMPARE(d.saved(), before);
+    d.doc.undoStack().redo();
+    QCOMPARE(d.saved(), after);
+
+    // The same file into its own controller: every item outside a group is a duplicate,
+    // updated to what it already holds; group members are passed over (the group holds them).
+    const int members = d.node("Engine\\RC1\\G1")->childCount();
+    const Doc::Imported again = d.importInto("RC1", "out.csv", QList<Answer>(items, Answer::Update));
+    QVERIFY2(again.applied, qPrintable(again.error));
+    QCOMPARE(again.outcome.updated, items - members);
+    QCOMPARE(again.outcome.skipped, members);
+    QCOMPARE(again.outcome.added, 0);
+    QCOMPARE(d.saved(), after);
+}
+
+// A text UTF-8 cannot hold (a lone surrogate) in the second thread's block: the export fails
+// on that item's line, and no file is left.
+void TestCsvExchange::largeExportNamesTheLineOfAnUnwritableText() {
+    Doc d;
+    addItems(d, 5000);
+    // The line the item's record begins on, from a file written before the text went bad.
+    QVERIFY(d.exportTo("RC1", "good.csv"));
+    QFile good(d.path("good.csv"));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    const qsizetype at = bytes.indexOf("\r\nI3001,");
+    QVERIFY(at > 0);
+    const qsizetype line = bytes.left(at).count('\n') + 2;
+    // In the second thread's first block (records 2048 to 4095).
+    const qsizetype record = bytes.left(at).count("\r\n[G1]") + bytes.left(at).count("\r\nI") +
+                             bytes.left(at).count("\r\nA,") + bytes.left(at).count("\r\nB,");
+    QVERIFY2(record > 2048 && record < 4096, qPrintable(QString::number(record)));
+
+    auto* bad = d.item("Engine\\RC1\\I3001");
+    QVERIFY(bad);
+    bad->m_strDescription = QStringLiteral("before ") + QChar(0xD800) + QStringLiteral(" after");
+    CsvExport e(QLocale::c(), "UTF-8");
+    QVERIFY(!e.WriteExportFile(*d.node("Engine\\RC1"), ItemCsvColumns::allColumns(),
+                               d.path("out.csv")));
+    QVERIFY2(e.errorString().startsWith(d.path("out.csv") +
+                                        QStringLiteral(": line %1: the text ").arg(line)),
+             qPrintable(e.errorString()));
+    QVERIFY(!QFile::exists(d.path("out.csv")));
 }
 
 int runCsvExchangeTests(int argc, char** argv) {

@@ -72,6 +72,7 @@ private slots:
     void writtenValuesReadBackUnchanged_data();
     void writtenValuesReadBackUnchanged();
     void longFieldsAcrossReadChunks();
+    void everyPlaceOfARecordOnAReadBoundary();
     void codePageThatCannotHoldATextFailsTheRecord();
     void codePageOnReading();
     void headerDecidesHowManyFieldsARecordMayHave();
@@ -203,6 +204,29 @@ void TestCsvRecords::longFieldsAcrossReadChunks() {
     QCOMPARE(r.records.size(), 2);
     QVERIFY(r.records[0][0] == big);
     QVERIFY(r.records[0][1] == plain);
+}
+
+// The file is read in pieces of 256 KiB: a record with doubled quotes, a quoted line break
+// and a CR LF end is put so that a piece ends at each of its characters in turn.
+void TestCsvRecords::everyPlaceOfARecordOnAReadBoundary() {
+    const QByteArray tricky = "\"q\"\"q\",\"a\r\nb\",  x  ,\"\"\r\n";
+    const QStringList trickyFields{"q\"q", "a\r\nb", "x", ""};
+    const qsizetype boundary = 256 * 1024;
+    for (qsizetype shift = 0; shift <= tricky.size(); ++shift) {
+        QByteArray bytes;
+        const QByteArray filler = "filler,row\r\n";
+        while (bytes.size() + filler.size() < boundary - shift - 8)
+            bytes += filler;
+        bytes += QByteArray(boundary - shift - bytes.size() - 2, 'z') + "\r\n";
+        QCOMPARE(bytes.size(), boundary - shift);
+        bytes += tricky + "end\r\n";
+        const Read r = readAll(bytes);
+        QCOMPARE(r.error, QString());
+        QVERIFY(r.records.size() > 2);
+        QCOMPARE(r.records[r.records.size() - 2], trickyFields);
+        QCOMPARE(r.records.back(), QStringList{"end"});
+        QCOMPARE(r.records.front(), (QStringList{"filler", "row"}));
+    }
 }
 
 void TestCsvRecords::codePageThatCannotHoldATextFailsTheRecord() {

@@ -1,5 +1,6 @@
 // The configuration tree as data: keys, case-insensitive child texts, paths, sibling links,
 // removal, and trees far wider and deeper than any document.
+#include "core/model/NodeHashIndex.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
 
@@ -56,6 +57,7 @@ private slots:
     void takenSubtreeGoesBackWhereItWas();
     void insertRefusesWhatDoesNotFit();
     void reorderTakesOnlyPermutations();
+    void hashIndexAgreesWithAPlainList();
 };
 
 void TestNodeTree::keysAreUniqueAndCaseSensitive() {
@@ -109,6 +111,9 @@ void TestNodeTree::childLookupIgnoresCase_data() {
     QTest::newRow("same case") << QStringList{"a", "Temp"} << "Temp" << 1;
     QTest::newRow("first of two") << QStringList{"Temp", "temp"} << "tEmP" << 0;
     QTest::newRow("non-ASCII") << QStringList{"x", "Äpfel"} << "äPFEL" << 1;
+    QTest::newRow("final sigma") << QStringList{"ΟΔΟΣ"} << "οδος" << 0;
+    QTest::newRow("Kelvin sign") << QStringList{"\u212A1"} << "k1" << 0;
+    QTest::newRow("beyond the BMP") << QStringList{"a", "\U00010400x"} << "\U00010428X" << 1;
     QTest::newRow("prefix only") << QStringList{"Temp"} << "Tem" << -1;
     QTest::newRow("longer") << QStringList{"Temp"} << "Temp1" << -1;
     QTest::newRow("no children") << QStringList{} << "Temp" << -1;
@@ -327,6 +332,40 @@ void TestNodeTree::nodeKeptAfterItsTreeIsCleared() {
     QCOMPARE(item->parent(), nullptr);
 }
 
+// The flat index against a plain list under inserts and removals, with hashes crowded into a
+// few slots (and onto the last slot, so runs wrap around the table's end).
+void TestNodeTree::hashIndexAgreesWithAPlainList() {
+    NodeHashIndex index;
+    std::vector<std::pair<size_t, TreeNode*>> expected;
+    std::vector<char> storage(4000);
+    auto nodeAt = [&](size_t i) { return reinterpret_cast<TreeNode*>(&storage[i]); };
+    quint32 seed = 12345;
+    auto random = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int step = 0; step < 6000; ++step) {
+        if (expected.empty() || random() % 3 != 0) {
+            const size_t i = random() % storage.size();
+            const size_t hash = random() % 4 == 0 ? size_t(-1) : size_t(random() % 61);
+            index.insert(hash, nodeAt(i));
+            expected.emplace_back(hash, nodeAt(i));
+        } else {
+            const size_t at = random() % expected.size();
+            QVERIFY(index.remove(expected[at].first, expected[at].second));
+            expected.erase(expected.begin() + qsizetype(at));
+        }
+        if (step % 499 == 0) {
+            QCOMPARE(index.size(), expected.size());
+            for (const auto& [hash, node] : expected) {
+                TreeNode* const wanted = node;
+                QCOMPARE(index.find(hash, [&](TreeNode* n) { return n == wanted; }), wanted);
+            }
+            char outside = 0;
+            TreeNode* const absent = reinterpret_cast<TreeNode*>(&outside);
+            QCOMPARE(index.find(5, [&](TreeNode* n) { return n == absent; }), nullptr);
+        }
+    }
+    QVERIFY(!index.remove(3, nullptr));
+}
+
 int runNodeTreeTests(int argc, char** argv) {
     TestNodeTree test;
     return QTest::qExec(&test, argc, argv);
@@ -386,3 +425,4 @@ void TestNodeTree::reorderTakesOnlyPermutations() {
     QCOMPARE(t.rc1->firstChild(), t.pressure);
     QCOMPARE(t.rc1->childByText("g1"), t.g1);
 }
+

@@ -16,7 +16,7 @@ PreparedRows::PreparedRows(ImportCsvRows::Rows& rows,
                            const std::vector<ImportCsvRows::ColumnOfField>& columns,
                            const QLocale& locale, const QString& ctrlName)
     : m_rows(rows), m_columns(columns), m_locale(locale), m_ctrlName(ctrlName),
-      m_lastTexts(ItemCsvColumns::Count) {
+      m_readerTexts(ItemCsvColumns::Count), m_callerTexts(ItemCsvColumns::Count) {
     for (const auto& c : m_columns)
         m_targets.push_back(ItemCsvColumns::target(c.column));
     m_thread = std::thread([this] { run(); });
@@ -55,8 +55,18 @@ bool PreparedRows::push(std::unique_ptr<Batch> batch) {
     return true;
 }
 
+std::shared_ptr<clsPellorItem> PreparedRows::makeItem(const QString& name,
+                                                      const std::vector<QStringView>& fields,
+                                                      std::vector<QString>& lastTexts) const {
+    auto item = std::make_shared<clsPellorItem>();
+    item->Initialize(m_ctrlName, name);
+    fill(*item, name, fields, lastTexts);
+    return item;
+}
+
 void PreparedRows::fill(clsPellorItem& item, const QString& name,
-                        const std::vector<QStringView>& fields) {
+                        const std::vector<QStringView>& fields,
+                        std::vector<QString>& lastTexts) const {
     for (size_t i = 0; i < m_columns.size(); ++i) {
         const size_t position = size_t(m_columns[i].position);
         if (position >= fields.size())
@@ -65,7 +75,7 @@ void PreparedRows::fill(clsPellorItem& item, const QString& name,
         const ItemCsvColumns::Target& target = m_targets[i];
         if (QString* field = ItemCsvColumns::textField(item, target)) {
             // Spreadsheets repeat texts down a column (units, options): one copy serves them.
-            QString& last = m_lastTexts[size_t(target.column)];
+            QString& last = lastTexts[size_t(target.column)];
             if (text == name)
                 *field = name;
             else if (last == text)
@@ -78,7 +88,7 @@ void PreparedRows::fill(clsPellorItem& item, const QString& name,
     }
 }
 
-void PreparedRows::prepare(Batch& batch) {
+void PreparedRows::prepare(Batch& batch, bool makeItems) {
     const std::vector<QStringView>& fields = m_rows.fields();
     Batch::Prepared row{m_rows.line(), batch.places.size(), fields.size(), false, {}, {}};
     // The row's text is kept in one piece; a field that lies outside it (rebuilt from a
@@ -98,29 +108,33 @@ void PreparedRows::prepare(Batch& batch) {
     row.blank = fields.empty() || (fields.size() == 1 && fields[0].isEmpty());
     if (!row.blank) {
         row.name = fields[0].toString();
-        if (!row.name.isEmpty()) {
-            row.item = std::make_shared<clsPellorItem>();
-            row.item->Initialize(m_ctrlName, row.name);
-            fill(*row.item, row.name, fields);
-        }
+        if (makeItems && !row.name.isEmpty())
+            row.item = makeItem(row.name, fields, m_readerTexts);
     }
     batch.rows.push_back(std::move(row));
 }
 
 void PreparedRows::run() {
     std::unique_ptr<Batch> batch = freeBatch();
+    // Reading costs about as much as making items and putting them in the tree: this thread
+    // reads every batch and makes the items of every other one; the caller's thread makes the
+    // rest while it puts them in.
+    bool makeItems = false;
+    batch->itemsMade = makeItems;
     try {
         while (!m_stop) {
             if (!m_rows.next()) {
                 batch->failure = m_rows.failure();
                 break;
             }
-            prepare(*batch);
+            prepare(*batch, makeItems);
             if (batch->rows.size() == kBatchRows) {
                 batch->expected = m_rows.expectedRows();
                 if (!push(std::move(batch)))
                     return;
                 batch = freeBatch();
+                makeItems = !makeItems;
+                batch->itemsMade = makeItems;
             }
         }
     } catch (const std::bad_alloc&) {
@@ -141,6 +155,8 @@ const PreparedRows::Row* PreparedRows::next() {
             m_row.item = std::move(p.item);
             m_rowPlace = &p;
             m_fieldsBuilt = false;
+            if (!m_current->itemsMade && !m_row.blank && !m_row.name.isEmpty())
+                m_row.item = makeItem(m_row.name, fields(), m_callerTexts);
             return &m_row;
         }
         m_rowPlace = nullptr;
@@ -158,6 +174,7 @@ const PreparedRows::Row* PreparedRows::next() {
             m_current->places.clear();
             m_current->rows.clear();
             m_current->last = false;
+            m_current->itemsMade = false;
             m_current->failure.clear();
             m_free.push_back(std::move(m_current));
         }

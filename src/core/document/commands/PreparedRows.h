@@ -63,13 +63,19 @@ private:
         };
         std::vector<Prepared> rows;
         qsizetype expected = 0;
+        bool itemsMade = false; // by the reading thread; else the caller's thread makes them
         bool last = false;
         QString failure;
     };
 
     void run();
-    void prepare(Batch& batch);
-    void fill(clsPellorItem& item, const QString& name, const std::vector<QStringView>& fields);
+    void prepare(Batch& batch, bool makeItems);
+    // A new item of the row; texts equal to the last one of their column share its copy.
+    std::shared_ptr<clsPellorItem> makeItem(const QString& name,
+                                            const std::vector<QStringView>& fields,
+                                            std::vector<QString>& lastTexts) const;
+    void fill(clsPellorItem& item, const QString& name, const std::vector<QStringView>& fields,
+              std::vector<QString>& lastTexts) const;
     std::unique_ptr<Batch> freeBatch();
     bool push(std::unique_ptr<Batch> batch);
 
@@ -78,7 +84,8 @@ private:
     std::vector<ItemCsvColumns::Target> m_targets;
     QLocale m_locale;
     QString m_ctrlName;
-    std::vector<QString> m_lastTexts; // the last text of each column (the reading thread's)
+    std::vector<QString> m_readerTexts; // the last text of each column, for each thread
+    std::vector<QString> m_callerTexts;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
