@@ -1,5 +1,6 @@
 // CSV benchmark: one controller of 100,000 items with all 53 columns exported to a CSV file,
-// the file imported into an empty controller (one undoable step) and that import undone.
+// the file imported into an empty controller (one undoable step: reading, converting and
+// putting the items in the tree) and that import undone.
 // The baseline, measured in the same run on the same file, is Python's csv module merely
 // parsing the file. Prints seconds and ratios; never fails on a slow machine.
 #include "DocumentGenerator.h"
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     auto source = DocumentGenerator::generate(shape);
     const TreeNode* rc1 = source->nodeByKey(QStringLiteral("Engine\\RC1"));
 
-    double exportBest = 1e9, importBest = 1e9, readBest = 1e9, undoBest = 1e9, pythonBest = 1e9;
+    double exportBest = 1e9, importBest = 1e9, undoBest = 1e9, pythonBest = 1e9;
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer t;
         t.start();
@@ -85,9 +86,7 @@ int main(int argc, char** argv) {
         TreeNode* target = doc.insertNew(ctrl);
         t.restart();
         CsvImport importer(QLocale::c(), "UTF-8");
-        const bool read = importer.ReadImportFile(file);
-        readBest = std::min(readBest, t.nsecsElapsed() / 1e9);
-        if (!read ||
+        if (!importer.ReadImportFile(file) ||
             !importer.ApplyImportRows(doc, *target, ItemCsvColumns::allColumns(),
                                       [](const QString&) { return CsvImport::Answer::Skip; },
                                       QStringLiteral("Import"))) {
@@ -113,7 +112,6 @@ int main(int argc, char** argv) {
     std::printf("%-36s %8.3f s\n", "python3 csv.reader parse (baseline)", pythonBest);
     std::printf("%-36s %8.3f s   ratio %.2f (target < 1.00)\n", "import 100,000 rows", importBest,
                 importBest / pythonBest);
-    std::printf("%-36s %8.3f s\n", "  of which reading the file", readBest);
     std::printf("%-36s %8.3f s   ratio %.2f (target < 0.50)\n", "export 100,000 items",
                 exportBest, exportBest / pythonBest);
     std::printf("%-36s %8.3f s   (target < 0.5 s)\n", "undo of the import", undoBest);

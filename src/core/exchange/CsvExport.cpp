@@ -65,9 +65,7 @@ void CsvExport::writeField(const clsPellorItem& item, const ItemCsvColumns::Targ
             char digits[16];
             const auto end = std::to_chars(digits, digits + sizeof digits,
                                            *static_cast<const qint32*>(field)).ptr;
-            char16_t text[16];
-            std::copy(digits, end, text);
-            csv.addPlainField(QStringView(text, end - digits));
+            csv.addPlainField(digits, end - digits);
             return;
         }
         case MemberType::Single:

@@ -115,6 +115,16 @@ void CsvWriter::addPlainField(QStringView text) {
     m_ends.push_back(m_used);
 }
 
+void CsvWriter::addPlainField(const char* latin1, qsizetype size) {
+    char16_t* out = room(1 + size);
+    char16_t* const start = out;
+    if (!m_ends.empty())
+        *out++ = u',';
+    out = std::copy(latin1, latin1 + size, out);
+    m_used += out - start;
+    m_ends.push_back(m_used);
+}
+
 bool CsvWriter::endRecord() {
     char16_t* lineEnd = room(2);
     lineEnd[0] = u'\r';
@@ -152,10 +162,15 @@ bool CsvWriter::endRecord() {
 }
 
 bool CsvWriter::writeEncoded(const QByteArray& bytes, qint64 lines) {
-    m_pending += bytes;
+    if (!flush())
+        return false;
+    if (m_device.write(bytes) != bytes.size()) {
+        m_error = QStringLiteral("line %1: the file cannot be written (%2)")
+                      .arg(m_line)
+                      .arg(m_device.errorString());
+        return false;
+    }
     m_line += lines;
-    if (m_pending.size() >= kFlushAt)
-        return flush();
     return true;
 }
 

@@ -30,6 +30,7 @@ public:
     void beginRecord();
     void addField(QStringView text);
     void addPlainField(QStringView text);
+    void addPlainField(const char* latin1, qsizetype size);
     bool endRecord();
     // Writes records another writer of the same code page encoded, holding lines lines.
     bool writeEncoded(const QByteArray& bytes, qint64 lines);

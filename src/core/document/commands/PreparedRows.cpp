@@ -10,6 +10,7 @@ namespace pellor {
 namespace {
 constexpr size_t kBatchRows = 256;
 constexpr size_t kBatchesAhead = 4;
+constexpr size_t kItemsHereOf = 3; // the reading thread makes the items of 2 batches in 3
 } // namespace
 
 PreparedRows::PreparedRows(ImportCsvRows::Rows& rows,
@@ -116,10 +117,11 @@ void PreparedRows::prepare(Batch& batch, bool makeItems) {
 
 void PreparedRows::run() {
     std::unique_ptr<Batch> batch = freeBatch();
-    // Reading costs about as much as making items and putting them in the tree: this thread
-    // reads every batch and makes the items of every other one; the caller's thread makes the
-    // rest while it puts them in.
-    bool makeItems = false;
+    // This thread reads every batch and makes the items of two in three; the caller's thread
+    // makes the rest while it puts all of them in the tree. Measured, that split keeps both
+    // threads busy (making every item here left the other thread waiting, and the reverse).
+    size_t batches = 0;
+    bool makeItems = batches % kItemsHereOf != kItemsHereOf - 1;
     batch->itemsMade = makeItems;
     try {
         while (!m_stop) {
@@ -133,7 +135,7 @@ void PreparedRows::run() {
                 if (!push(std::move(batch)))
                     return;
                 batch = freeBatch();
-                makeItems = !makeItems;
+                makeItems = ++batches % kItemsHereOf != kItemsHereOf - 1;
                 batch->itemsMade = makeItems;
             }
         }
