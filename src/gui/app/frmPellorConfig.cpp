@@ -278,11 +278,14 @@ void frmPellorConfig::connectSignals() {
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
     connectEditCommands();
-    // After an import the tree has the focus and the pages show the controller it went into.
+    // After an import the tree has the focus and the pages show the controller it went into,
+    // expanded.
     connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
         m_ui.tvList->setFocus();
-        if (ctrl && ctrl->tree() == &m_document->nodes())
+        if (ctrl && ctrl->tree() == &m_document->nodes()) {
+            showTreeState(ctrl);
             showSelectedNode(ctrl);
+        }
         UpdateToolbarState();
     });
     // Large edits tell the view once; it shows the tree as far as it was expanded.

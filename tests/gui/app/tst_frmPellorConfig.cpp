@@ -19,6 +19,7 @@
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/app/MainWindowUi.h"
+#include "gui/dialogs/frmExport.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
 #include "gui/pages/PropertyPages.h"
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 
@@ -383,6 +385,38 @@ private slots:
         QVERIFY(e.askedMessage(kMsgEmptyClipboard));
         const QMimeData* now = QApplication::clipboard()->mimeData();
         QCOMPARE(!now || !now->hasFormat(ClipboardFormats::Controller), emptied);
+    }
+
+    // A large import tells the view once (a reset); the controller it went into shows
+    // expanded with every item, and the counters follow.
+    void largeImportShowsTheControllerExpanded() {
+        Editor e(QString(), false);
+        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("i.plr"))));
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QByteArray csv = "Item Name,Description\r\n";
+        for (int n = 0; n < 600; ++n)
+            csv += "N" + QByteArray::number(n) + ",row " + QByteArray::number(n) + "\r\n";
+        QFile file(e.path(QStringLiteral("in.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size());
+        file.close();
+        QTreeView* view = e.window->ui().tvList;
+        const ConfigTreeModel& model = e.window->treeModel();
+        TreeNode* rc1 = e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1"));
+        view->collapse(model.indexOf(rc1));
+        view->setCurrentIndex(model.indexOf(rc1));
+        e.prompter.answerText(e.path(QStringLiteral("in.csv")));
+        e.prompter.answerMessage(MessageResult::Ok); // imported
+        QTimer::singleShot(0, [] {
+            if (auto* chooser = qobject_cast<frmExport*>(QApplication::activeModalWidget()))
+                chooser->cmdOK_Click();
+        });
+        e.window->ui().mnuFileItem[9]->trigger(); // Import from CSV
+        QVERIFY(e.askedMessage(202));
+        QCOMPARE(rc1->childCount(), 602);
+        QCOMPARE(model.rowCount(model.indexOf(rc1)), 602);
+        QVERIFY(view->isExpanded(model.indexOf(rc1)));
+        QCOMPARE(e.panel(5), QStringLiteral("602"));
     }
 
     void collapsingANodeSelectsIt() {
