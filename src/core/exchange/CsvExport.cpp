@@ -116,6 +116,7 @@ bool CsvExport::writeRowsTwoThreads(const Items& items, const Targets& targets,
     std::condition_variable changed;
     size_t written = 0; // blocks written so far
     bool stop = false;
+    std::vector<QByteArray> spare; // byte arrays written out, whose room is used again
     const QByteArray codePage = csv.codePageName();
     std::thread second([&] {
         for (size_t b = 1; b < blocks; b += 2) {
@@ -125,14 +126,24 @@ bool CsvExport::writeRowsTwoThreads(const Items& items, const Targets& targets,
                 if (stop)
                     return;
             }
-            QBuffer buffer;
+            QByteArray bytes;
+            {
+                std::lock_guard lock(mutex);
+                if (!spare.empty()) {
+                    bytes = std::move(spare.back());
+                    spare.pop_back();
+                    bytes.resize(0);
+                }
+            }
+            QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             CsvWriter writer(buffer, codePage);
             const bool ok = writeRows(items, b * kBlock, std::min(items.size(), (b + 1) * kBlock),
                                       targets, writer) &&
                             writer.flush();
+            buffer.close();
             std::lock_guard lock(mutex);
-            encoded[b] = {buffer.data(), writer.line() - 1, ok, true};
+            encoded[b] = {std::move(bytes), writer.line() - 1, ok, true};
             changed.notify_all();
             if (!ok)
                 return;
@@ -154,6 +165,8 @@ bool CsvExport::writeRowsTwoThreads(const Items& items, const Targets& targets,
             }
             if (block.ok) {
                 ok = csv.writeEncoded(block.bytes, block.lines);
+                std::lock_guard lock(mutex);
+                spare.push_back(std::move(block.bytes));
             } else {
                 secondFailed = true;
                 ok = writeRows(items, from, to, targets, csv);

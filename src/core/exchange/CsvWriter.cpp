@@ -2,8 +2,13 @@
 
 #include "core/exchange/CsvCodePage.h"
 
+#include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace pellor {
 
@@ -170,6 +175,7 @@ bool CsvWriter::writeEncoded(const QByteArray& bytes, qint64 lines) {
                       .arg(m_device.errorString());
         return false;
     }
+    startWriteback(bytes.size());
     m_line += lines;
     return true;
 }
@@ -189,11 +195,29 @@ bool CsvWriter::flush() {
         m_error = QStringLiteral("line %1: the file cannot be written (%2)")
                       .arg(m_line)
                       .arg(m_device.errorString());
-        m_pending.clear();
+        m_pending.resize(0);
         return false;
     }
-    m_pending.clear();
+    m_pending.resize(0); // its room is used again
+    startWriteback(n);
     return true;
+}
+
+void CsvWriter::startWriteback(qint64 written) {
+#ifdef Q_OS_LINUX
+    // A file is made durable when it is complete; starting the disk on what is written so far
+    // leaves less for that last wait.
+    constexpr qint64 kWritebackEvery = 4 * 1024 * 1024;
+    m_unsynced += written;
+    auto* file = qobject_cast<QFileDevice*>(&m_device);
+    if (!file || m_unsynced < kWritebackEvery || !file->flush() || file->handle() < 0)
+        return;
+    ::sync_file_range(file->handle(), m_syncedUpTo, m_unsynced, SYNC_FILE_RANGE_WRITE);
+    m_syncedUpTo += m_unsynced;
+    m_unsynced = 0;
+#else
+    Q_UNUSED(written);
+#endif
 }
 
 } // namespace pellor

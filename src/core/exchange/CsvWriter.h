@@ -61,12 +61,15 @@ private:
         return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
     }
     void grow(qsizetype n);
+    void startWriteback(qint64 written);
 
     QString m_text;                 // the record being built: its first m_used characters
     qsizetype m_used = 0;
     std::vector<qsizetype> m_ends;  // where its fields end in m_text
     qint64 m_lineFeeds = 0;         // within its fields
     qint64 m_line = 1;
+    qint64 m_syncedUpTo = 0; // bytes of a file whose writing to disk has been started
+    qint64 m_unsynced = 0;
     QString m_error;
 };
 
