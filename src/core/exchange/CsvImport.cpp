@@ -6,10 +6,8 @@
 #include "core/model/TreeNode.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <array>
 #include <climits>
-#include <cstdint>
 
 namespace pellor {
 

@@ -42,7 +42,8 @@ public:
     // come: the fields under a header naming a column of the item table (exactly) that is
     // among the chosen columns (the row's name, field 0, is always used). Pushes one edit on
     // the document's history; the target is expanded. False, with errorString(), when a row
-    // could not be read or applied; the rows before it stay applied. Runs once per file read.
+    // could not be applied (the rows before it stay applied) or could not be read (nothing
+    // is imported). Runs once per file read.
     bool ApplyImportRows(ConfigDocument& document, TreeNode& controller,
                          const std::vector<int>& chosenColumns, const DuplicateQuestion& question,
                          const QString& editName, const Progress& progress = {});

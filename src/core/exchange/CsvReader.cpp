@@ -77,17 +77,21 @@ CsvReader::Result CsvReader::atEnd() {
     return fail(m_line, m_stopReason);
 }
 
-CsvReader::Result CsvReader::readRecord(CsvRecord& record) {
+void CsvReader::copyRecord(const std::vector<Field>& fields, CsvRecord& record) const {
     record.clear();
-    const Result r = readRecord(m_fields);
-    if (r != Record)
-        return r;
     record.setLine(m_recordLine);
-    for (const Field& f : m_fields) {
+    for (const Field& f : fields) {
         record.appendToField(view(f));
         record.endField();
     }
-    return Record;
+}
+
+CsvReader::Result CsvReader::readRecord(CsvRecord& record) {
+    record.clear();
+    const Result r = readRecord(m_fields);
+    if (r == Record)
+        copyRecord(m_fields, record);
+    return r;
 }
 
 CsvReader::Result CsvReader::readRecord(std::vector<Field>& fields) {

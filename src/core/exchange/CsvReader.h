@@ -51,6 +51,8 @@ public:
     Result readRecord(CsvRecord& record);
     // Reads the next record as fields: valid until the next read.
     Result readRecord(std::vector<Field>& fields);
+    // The fields of the last record read, copied into a record of their own.
+    void copyRecord(const std::vector<Field>& fields, CsvRecord& record) const;
     QStringView view(const Field& field) const {
         return QStringView(field.unescaped ? m_unescaped : m_text).mid(field.begin, field.size);
     }

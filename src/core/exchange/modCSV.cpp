@@ -48,14 +48,9 @@ void modCSV::CloseCsvRead() {
 int modCSV::ReadCsvRecord(qint32 lRecord, CsvRecord& record) {
     record.clear();
     const int r = ReadCsvFields(lRecord, m_fields);
-    if (r != 0)
-        return r;
-    record.setLine(m_reader->recordLine());
-    for (const CsvReader::Field& f : m_fields) {
-        record.appendToField(m_reader->view(f));
-        record.endField();
-    }
-    return 0;
+    if (r == 0)
+        m_reader->copyRecord(m_fields, record);
+    return r;
 }
 
 int modCSV::ReadCsvFields(qint32 lRecord, std::vector<CsvReader::Field>& fields) {

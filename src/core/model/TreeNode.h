@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/model/SerialObject.h"
-
 #include "core/model/TextIndex.h"
 
 #include <memory>

@@ -175,10 +175,6 @@ void ImportCsvRows::importRows() {
     const QString failure = rows.failure();
     if (!failure.isEmpty() && !m_outcome->failed) {
         // A row that cannot be read fails the whole import: what came before is taken back.
-        if (!bulk && m_steps.size() > kBulkSteps) {
-            m_document.beginBulkChange();
-            bulk = true;
-        }
         replay(false);
         m_steps.clear();
         m_outcome->failed = true;

@@ -13,7 +13,6 @@ namespace pellor {
 
 class PreparedRows;
 class SetObjectFields;
-class clsPellorItem;
 
 // Imports rows of item fields into one controller as one undoable step. For each row, in
 // order: a direct child of the controller whose text equals the row's name (letter case
@@ -28,7 +27,8 @@ class clsPellorItem;
 // import: what the rows before it did is taken back, as if nothing had been read.
 class ImportCsvRows : public DocumentCommand {
 public:
-    // The rows to import, read one after the other while the command is first applied.
+    // The rows to import, read one after the other while the command is first applied, on a
+    // thread of the command's own: nothing else may use them meanwhile.
     class Rows {
     public:
         virtual ~Rows() = default;

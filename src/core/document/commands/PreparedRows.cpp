@@ -99,7 +99,8 @@ void PreparedRows::prepare(Batch& batch, bool makeItems) {
     batch.text.append(text);
     const std::less<const QChar*> before;
     for (const QStringView f : fields) {
-        if (!before(f.data(), text.data()) && !before(text.data() + text.size(), f.data() + f.size())) {
+        if (!before(f.data(), text.data()) &&
+            !before(text.data() + text.size(), f.data() + f.size())) {
             batch.places.push_back({base + (f.data() - text.data()), f.size()});
         } else {
             batch.places.push_back({batch.text.size(), f.size()});
@@ -189,16 +190,13 @@ const PreparedRows::Row* PreparedRows::next() {
     }
 }
 
-} // namespace pellor
-
-namespace pellor {
-
 const std::vector<QStringView>& PreparedRows::fields() {
     if (!m_fieldsBuilt) {
         m_fields.clear();
         if (m_rowPlace) {
             const QStringView text(m_current->text);
-            for (size_t f = m_rowPlace->firstField; f < m_rowPlace->firstField + m_rowPlace->fieldCount; ++f)
+            for (size_t f = m_rowPlace->firstField;
+                 f < m_rowPlace->firstField + m_rowPlace->fieldCount; ++f)
                 m_fields.push_back(text.mid(m_current->places[f].begin, m_current->places[f].size));
         }
         m_fieldsBuilt = true;

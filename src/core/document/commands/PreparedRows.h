@@ -28,8 +28,9 @@ class PreparedRows {
 public:
     using Row = PreparedRow; // its fields are valid until the next call of next()
 
-    PreparedRows(ImportCsvRows::Rows& rows, const std::vector<ImportCsvRows::ColumnOfField>& columns,
-                 const QLocale& locale, const QString& ctrlName);
+    PreparedRows(ImportCsvRows::Rows& rows,
+                 const std::vector<ImportCsvRows::ColumnOfField>& columns, const QLocale& locale,
+                 const QString& ctrlName);
     ~PreparedRows();
     PreparedRows(const PreparedRows&) = delete;
     PreparedRows& operator=(const PreparedRows&) = delete;
