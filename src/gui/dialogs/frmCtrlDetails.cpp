@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace pellor {
@@ -48,6 +49,11 @@ frmCtrlDetails::frmCtrlDetails(const modLocale& locale, Prompter& prompter,
     setObjectName(QStringLiteral("frmCtrlDetails"));
     setWindowTitle(QStringLiteral("Controller Details [xxx]#6000"));
     build();
+    // The trigger's item list can hold every item of a large controller and is filled at
+    // each print: a list model takes the names in one step, where the combo box's own model
+    // makes an entry object per name.
+    m_triggerNames = new QStringListModel(cmbTrigger[0]);
+    cmbTrigger[0]->setModel(m_triggerNames);
     LocalizeForm(m_locale, this);
     // The "..." buttons are named by the file dialog they open.
     for (QPushButton* browse : cmdTrigger)
@@ -219,7 +225,7 @@ void frmCtrlDetails::PrintWorkingCtrlDetailsData(const clsPellorController* ctrl
     PageControls::selectEntry(cmbAction, c.m_lWDTAction);
     applyStates(DetailEnabling::watchDependents(chkWatch->isChecked()));
     // Trigger: emptied, then filled when there are items to watch.
-    cmbTrigger[0]->clear();
+    m_triggerNames->setStringList({});
     cmbTrigger[1]->clear();
     for (const char* op : kOperators)
         cmbTrigger[1]->addItem(QString::fromLatin1(op));
@@ -231,15 +237,14 @@ void frmCtrlDetails::PrintWorkingCtrlDetailsData(const clsPellorController* ctrl
     cmbTrigger[3]->setCurrentIndex(0);
     chkTrigger->setChecked(false);
     if (m_namesGiven) {
-        cmbTrigger[0]->addItems(m_itemNames);
+        m_triggerNames->setStringList(m_itemNames);
         cmbTrigger[0]->setCurrentIndex(-1);
         cmbTrigger[1]->setCurrentIndex(-1);
         chkTrigger->setChecked(c.m_bUseTrigger);
         if (const auto item = TriggerFields::firstOf(c)) {
-            const QString name = item->m_strName.toLower();
-            for (int i = 0; i < cmbTrigger[0]->count(); ++i) {
-                if (cmbTrigger[0]->itemText(i).toLower() == name) {
-                    cmbTrigger[0]->setCurrentIndex(i);
+            for (qsizetype i = 0; i < m_itemNames.size(); ++i) {
+                if (m_itemNames[i].compare(item->m_strName, Qt::CaseInsensitive) == 0) {
+                    cmbTrigger[0]->setCurrentIndex(int(i));
                     break;
                 }
             }

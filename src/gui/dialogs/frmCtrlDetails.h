@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QStringListModel;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -101,6 +102,7 @@ private:
     Prompter& m_prompter;
     PageEnabling::Variant m_variant;
     QStringList m_itemNames;
+    QStringListModel* m_triggerNames = nullptr; // the entries of cmbTrigger[0]
     bool m_namesGiven = false;
     std::vector<SetObjectFields::Value> m_printed;
     TriggerFields m_printedTrigger;

@@ -583,6 +583,7 @@ void PropertyPages::PassItemNamesToCtrlDetails(TreeNode* ctrlNode) {
 }
 
 void PropertyPages::collectItemNames(TreeNode* ctrlNode) {
+    m_itemNames.reserve(ctrlNode->childCount());
     for (const auto& child : ctrlNode->children()) {
         if (TreeRules::itemOf(child.get())) {
             m_itemNames.append(child->text());

@@ -5,9 +5,12 @@
 #include "core/exchange/modCSV.h"
 
 #include <QBuffer>
+#include <QIODevice>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace pellor;
 
@@ -18,11 +21,30 @@ struct Read {
     QString error; // empty when every record was read
 };
 
-Read readAll(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CsvReader reader(buffer, encoding);
+// A device that hands its bytes over a few at a time (1 to 5 bytes a read, in a fixed
+// pattern), as a pipe or a slow disk may: every record then ends up split across pieces.
+class TrickleDevice : public QIODevice {
+public:
+    explicit TrickleDevice(const QByteArray& bytes) : m_bytes(bytes) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min({maxSize, qint64(1 + m_reads++ % 5), qint64(m_bytes.size()) - m_pos});
+        std::copy(m_bytes.constData() + m_pos, m_bytes.constData() + m_pos + n, data);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_pos = 0;
+    qint64 m_reads = 0;
+};
+
+Read readFrom(QIODevice& device, const QByteArray& encoding) {
+    CsvReader reader(device, encoding);
     Read r;
     CsvRecord record;
     for (;;) {
@@ -36,6 +58,18 @@ Read readAll(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
         r.records << record.fields();
     }
     return r;
+}
+
+Read readAll(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFrom(buffer, encoding);
+}
+
+Read readTrickled(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
+    TrickleDevice device(bytes);
+    return readFrom(device, encoding);
 }
 
 QByteArray writeAll(const QList<QStringList>& records, const QByteArray& encoding = "UTF-8",
@@ -72,6 +106,7 @@ private slots:
     void writtenValuesReadBackUnchanged_data();
     void writtenValuesReadBackUnchanged();
     void longFieldsAcrossReadChunks();
+    void readsTheSameHoweverTheBytesArrive();
     void everyPlaceOfARecordOnAReadBoundary();
     void codePageThatCannotHoldATextFailsTheRecord();
     void codePageOnReading();
@@ -204,6 +239,35 @@ void TestCsvRecords::longFieldsAcrossReadChunks() {
     QCOMPARE(r.records.size(), 2);
     QVERIFY(r.records[0][0] == big);
     QVERIFY(r.records[0][1] == plain);
+}
+
+// The same records, or the same failure, whether the file comes whole or a few bytes at a
+// time: the table's cases and many texts made of the characters that matter.
+void TestCsvRecords::readsTheSameHoweverTheBytesArrive() {
+    QList<QByteArray> inputs{
+        "a,,b\r\n",
+        "\"q\"\"q\",\"a\r\nb\",  x  ,\"\"\r\n",
+        "a\rb\r\nc\nd",
+        "\"never closed\r\nx",
+        QByteArray("a\r\nb\0c\r\n", 8),
+        "caf\xc3\xa9,\xff\r\n",
+        QByteArray(255, ',') + "\r\n" + QByteArray(256, ','),
+    };
+    const QByteArray alphabet[] = {"a", "b", ",", "\"", "\r", "\n", " ", "\xc3\xa9", "\r\n"};
+    quint32 seed = 7;
+    for (int n = 0; n < 400; ++n) {
+        QByteArray text;
+        const int length = int((seed = seed * 1103515245u + 12345u) >> 16) % 40;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[((seed = seed * 1103515245u + 12345u) >> 16) % std::size(alphabet)];
+        inputs << text;
+    }
+    for (const QByteArray& bytes : inputs) {
+        const Read whole = readAll(bytes);
+        const Read trickled = readTrickled(bytes);
+        QVERIFY2(whole.error == trickled.error && whole.records == trickled.records,
+                 qPrintable(QString::fromLatin1(bytes.toPercentEncoding())));
+    }
 }
 
 // The file is read in pieces of 256 KiB: a record with doubled quotes, a quoted line break
