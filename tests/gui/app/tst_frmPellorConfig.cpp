@@ -101,6 +101,13 @@ struct Editor {
                 return true;
         return false;
     }
+    // Starts the window on a small document (one controller, two items) that a previous
+    // session left open.
+    bool startOn(const QString& name) {
+        storeDocumentPath(writeSmallDocument(path(name)));
+        make();
+        return window->LoadMain();
+    }
     // Stores a document path in the settings, as a previous session would have.
     void storeDocumentPath(const QString& documentPath) {
         clsPellorData data(*registry, variant.number);
@@ -391,9 +398,7 @@ private slots:
     // expanded with every item, and the counters follow.
     void largeImportShowsTheControllerExpanded() {
         Editor e(QString(), false);
-        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("i.plr"))));
-        e.make();
-        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.startOn(QStringLiteral("i.plr")));
         QByteArray csv = "Item Name,Description\r\n";
         for (int n = 0; n < 600; ++n)
             csv += "N" + QByteArray::number(n) + ",row " + QByteArray::number(n) + "\r\n";
@@ -421,9 +426,7 @@ private slots:
 
     void collapsingANodeSelectsIt() {
         Editor e(QString(), false);
-        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("c.plr"))));
-        e.make();
-        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.startOn(QStringLiteral("c.plr")));
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
         const QModelIndex ctrl = view->model()->index(0, 0, root);
@@ -439,9 +442,7 @@ private slots:
 
     void aBadSamplingRateBlocksMenusAndToolBar() {
         Editor e(QString(), false);
-        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("s.plr"))));
-        e.make();
-        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.startOn(QStringLiteral("s.plr")));
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
         view->setCurrentIndex(view->model()->index(0, 0, root)); // RC1
@@ -471,9 +472,7 @@ private slots:
 
     void menusAndToolBarFollowTheSelection() {
         Editor e(QString(), false);
-        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("m.plr"))));
-        e.make();
-        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.startOn(QStringLiteral("m.plr")));
         const MainWindowUi& ui = e.window->ui();
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
@@ -499,9 +498,7 @@ private slots:
 
     void aNodePressedWithTheMouseIsShownOnRelease() {
         Editor e(QString(), false);
-        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("p.plr"))));
-        e.make();
-        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.startOn(QStringLiteral("p.plr")));
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
         const QModelIndex ctrl = view->model()->index(0, 0, root);
