@@ -126,11 +126,13 @@ CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
         return Parse::Failed;
     };
     const auto nul = [&] { return failed(line, QStringLiteral("a NUL character")); };
+    // Running out of text before the file's end asks for more (NeedMore) and the record is
+    // parsed again from its start, so what was concluded at the window's edge (a quote taken
+    // as closing, a CR as a whole line end) never stands; only the end of the record itself
+    // looks a character ahead before it is accepted.
     for (;;) {
         while (pos < end && text[pos] == u' ')
             ++pos;
-        if (pos >= end && !final)
-            return Parse::NeedMore;
         if (pos < end && text[pos] == u'"') {
             const qint64 opened = line;
             const qsizetype begin = ++pos;
@@ -153,8 +155,6 @@ CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
                 if (c == 0)
                     return nul();
                 if (c == u'"') {
-                    if (pos + 1 >= end && !final)
-                        return Parse::NeedMore;
                     if (pos + 1 < end && text[pos + 1] == u'"') { // a doubled quote stands for one
                         if (copyBegin < 0) {
                             copyBegin = m_unescaped.size();
@@ -167,8 +167,6 @@ CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
                     ++pos; // the closing quote
                     break;
                 }
-                if (c == u'\r' && pos + 1 >= end && !final)
-                    return Parse::NeedMore;
                 const qsizetype lineEnd = c == u'\r' && pos + 1 < end && text[pos + 1] == u'\n' ? 2 : 1;
                 if (copyBegin >= 0)
                     m_unescaped.append(QStringView(text + pos, lineEnd));

@@ -91,43 +91,37 @@ void CsvWriter::beginRecord() {
     m_lineFeeds = 0;
 }
 
+char16_t* CsvWriter::startField(qsizetype size) {
+    char16_t* out = room(1 + size);
+    if (!m_ends.empty())
+        *out++ = u',';
+    return out;
+}
+
+void CsvWriter::finishField(const char16_t* end) {
+    m_used = end - reinterpret_cast<const char16_t*>(m_text.constData());
+    m_ends.push_back(m_used);
+}
+
 void CsvWriter::addField(QStringView text) {
     qint64 lineFeeds = 0;
     const bool quote = needsQuotes(text, lineFeeds);
-    char16_t* out = room(1 + (quote ? 2 * text.size() + 2 : text.size()));
-    char16_t* const start = out;
-    if (!m_ends.empty())
-        *out++ = u',';
+    char16_t* out = startField(quote ? 2 * text.size() + 2 : text.size());
     if (quote) {
         out = writeQuoted(out, text);
         m_lineFeeds += lineFeeds;
     } else {
-        std::copy(text.utf16(), text.utf16() + text.size(), out);
-        out += text.size();
+        out = std::copy(text.utf16(), text.utf16() + text.size(), out);
     }
-    m_used += out - start;
-    m_ends.push_back(m_used);
+    finishField(out);
 }
 
 void CsvWriter::addPlainField(QStringView text) {
-    char16_t* out = room(1 + text.size());
-    char16_t* const start = out;
-    if (!m_ends.empty())
-        *out++ = u',';
-    std::copy(text.utf16(), text.utf16() + text.size(), out);
-    out += text.size();
-    m_used += out - start;
-    m_ends.push_back(m_used);
+    finishField(std::copy(text.utf16(), text.utf16() + text.size(), startField(text.size())));
 }
 
 void CsvWriter::addPlainField(const char* latin1, qsizetype size) {
-    char16_t* out = room(1 + size);
-    char16_t* const start = out;
-    if (!m_ends.empty())
-        *out++ = u',';
-    out = std::copy(latin1, latin1 + size, out);
-    m_used += out - start;
-    m_ends.push_back(m_used);
+    finishField(std::copy(latin1, latin1 + size, startField(size)));
 }
 
 bool CsvWriter::endRecord() {

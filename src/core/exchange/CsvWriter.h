@@ -61,6 +61,10 @@ private:
         return reinterpret_cast<char16_t*>(m_text.data()) + m_used;
     }
     void grow(qsizetype n);
+    // Room for a field of up to size characters after its separator; finishField takes the
+    // end of what was written there.
+    char16_t* startField(qsizetype size);
+    void finishField(const char16_t* end);
     void startWriteback(qint64 written);
 
     QString m_text;                 // the record being built: its first m_used characters

@@ -22,7 +22,7 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
     if (parent && parent->m_tree != this)
         return {};
     const size_t keyHash = qHash(key);
-    if (!key.isEmpty() && m_byKey.find(keyHash, [&](TreeNode* n) { return n->m_key == key; }))
+    if (!key.isEmpty() && findKey(key, keyHash))
         return {};
     auto& siblings = childrenOf(parent);
     NodeTreeObserver* watcher = observer();
@@ -197,7 +197,11 @@ void NodeTree::clear() {
 }
 
 TreeNode* NodeTree::nodeByKey(const QString& key) const {
-    return m_byKey.find(qHash(key), [&](TreeNode* n) { return n->m_key == key; });
+    return findKey(key, qHash(key));
+}
+
+TreeNode* NodeTree::findKey(const QString& key, size_t hash) const {
+    return m_byKey.find(hash, [&](TreeNode* n) { return n->m_key == key; });
 }
 
 TreeNode* NodeTree::topLevelByText(const QString& text) const {

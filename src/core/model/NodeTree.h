@@ -73,6 +73,7 @@ public:
 private:
     friend class TreeNode;
     bool rekey(TreeNode* node, const QString& newKey);
+    TreeNode* findKey(const QString& key, size_t hash) const; // hash: qHash(key)
     void forget(TreeNode* node); // drops a removed node from the indexes
 
     std::vector<std::shared_ptr<TreeNode>>& childrenOf(TreeNode* parent) {
