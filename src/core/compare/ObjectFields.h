@@ -29,6 +29,16 @@ struct ObjectField {
 class ObjectFields {
 public:
     static void collect(const SerialObject& object, std::vector<ObjectField>& out);
+    // The same for one member of the object's table (nothing for a member that is not part
+    // of the configuration).
+    static void collectMember(const SerialObject& object, const MemberInfo& member,
+                              std::vector<ObjectField>& out);
+    // Whether a member is part of the configuration, and whether its value is one plain
+    // field of the object (no object held, no collection), readable at its address.
+    static bool isConfiguration(const MemberInfo& member);
+    static bool isPlainField(const MemberInfo& member);
+    // The name a member of that class is shown by.
+    static const QString& displayName(const ClassInfo& info, const MemberInfo& member);
     static std::vector<ObjectField> of(const SerialObject& object) {
         std::vector<ObjectField> out;
         collect(object, out);
@@ -45,6 +55,13 @@ public:
     static QString valueText(const Variant& value);
     // The same appended as UTF-8.
     static void appendValueText(QByteArray& out, const Variant& value);
+    // A text value appended as UTF-8, quoted and escaped as valueText() writes it.
+    static void appendQuoted(QByteArray& out, QStringView text);
+    // The same written at out, which has room for quotedSizeLimit(text) bytes; returns the
+    // end of what was written. Unquoted, the text is written without the quotes and with
+    // quotes and backslashes as they are (control characters are still escaped).
+    static char* writeQuoted(char* out, QStringView text, bool quoted = true);
+    static qsizetype quotedSizeLimit(QStringView text) { return 6 * text.size() + 2; }
 };
 
 } // namespace pellor

@@ -5,6 +5,7 @@
 #include "core/compare/DifferenceReport.h"
 #include "core/compare/DocumentComparison.h"
 #include "core/compare/DocumentDump.h"
+#include "core/compare/ObjectFields.h"
 #include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
 #include "core/model/NodeImages.h"
@@ -24,6 +25,8 @@
 
 using namespace pellor;
 using fixtures::SampleTree;
+
+Q_DECLARE_METATYPE(pellor::Variant)
 
 namespace {
 
@@ -210,6 +213,32 @@ private slots:
         QCOMPARE(removed.value(u"key").toString(), QStringLiteral("Engine\\RC2"));
         QCOMPARE(removed.value(u"kind").toString(), QStringLiteral("controller"));
         QVERIFY(!removed.contains(u"field"));
+    }
+
+    void valueTexts_data() {
+        QTest::addColumn<Variant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << Variant(QStringLiteral("Temp 1")) << QStringLiteral("\"Temp 1\"");
+        QTest::newRow("empty text") << Variant(QString()) << QStringLiteral("\"\"");
+        QTest::newRow("quote, backslash") << Variant(QStringLiteral("a\"b\\c")) << QStringLiteral("\"a\\\"b\\\\c\"");
+        QTest::newRow("line ends, tab") << Variant(QStringLiteral("a\r\nb\tc")) << QStringLiteral("\"a\\r\\nb\\tc\"");
+        QTest::newRow("control, delete") << Variant(QString::fromUtf16(u"a\x01" u"b\x7f\x1b")) << QStringLiteral("\"a\\u0001b\\u007f\\u001b\"");
+        QTest::newRow("accents, Japanese") << Variant(QStringLiteral("Müller 温度")) << QStringLiteral("\"Müller 温度\"");
+        QTest::newRow("outside the BMP") << Variant(QStringLiteral("\U0001F600x")) << QStringLiteral("\"\U0001F600x\"");
+        QTest::newRow("lone surrogate") << Variant(QString::fromUtf16(u"a\xd800" u"b")) << QStringLiteral("\"a\ufffdb\"");
+        QTest::newRow("Boolean") << Variant(true) << QStringLiteral("True");
+        QTest::newRow("Integer") << Variant(qint16(-7)) << QStringLiteral("-7");
+        QTest::newRow("Single") << Variant(0.5f) << QStringLiteral(".5");
+        QTest::newRow("Double") << Variant(1e300) << QStringLiteral("1E+300");
+        QTest::newRow("Empty") << Variant() << QStringLiteral("Empty");
+        QTest::newRow("Nothing") << Variant::nothing() << QStringLiteral("Nothing");
+    }
+
+    // Every value is one line of text that tells its type apart.
+    void valueTexts() {
+        QFETCH(Variant, value);
+        QFETCH(QString, text);
+        QCOMPARE(ObjectFields::valueText(value), text);
     }
 
     // The dump's shape: a node line, then its fields indented; texts escaped on one line.
