@@ -1,7 +1,10 @@
 #include "gui/editor/CompareDock.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +63,7 @@ void CompareDock::showComparison(const QString& summary, const std::vector<NodeD
                 changedNode = new QTreeWidgetItem(
                     {QStringLiteral("~ %1 (%2)").arg(d.key, m_text(kChanged))});
                 changedNode->setData(0, kKeyRole, d.key);
+                changedNode->setToolTip(0, d.key);
                 rows << changedNode;
             }
             auto* field = new QTreeWidgetItem(changedNode, {d.field, d.oldValue, d.newValue});
@@ -73,14 +77,26 @@ void CompareDock::showComparison(const QString& summary, const std::vector<NodeD
                                              .arg(QChar(added ? u'+' : u'-'))
                                              .arg(d.key, m_text(added ? kAdded : kRemoved))});
         row->setData(0, kKeyRole, d.key);
+        row->setToolTip(0, d.key);
         rows << row;
         changedNode = nullptr;
     }
     m_list->addTopLevelItems(rows);
     m_list->expandAll();
-    m_list->resizeColumnToContents(0);
+    const bool wasHidden = isHidden();
     QDockWidget::show();
     raise();
+    auto* window = qobject_cast<QMainWindow*>(parentWidget());
+    // A dock shown for the first time takes about a third of the window's height.
+    if (window && wasHidden)
+        window->resizeDocks({this}, {std::max(120, window->height() / 3)}, Qt::Vertical);
+    // Names and old values as wide as they need, up to a third of the width each; the new
+    // values take the rest (full texts in the tool tips).
+    const int limit = std::max(160, (window ? window->width() : m_list->width()) / 3);
+    for (int column : {0, 1}) {
+        m_list->resizeColumnToContents(column);
+        m_list->setColumnWidth(column, std::min(m_list->columnWidth(column), limit));
+    }
 }
 
 void CompareDock::retranslate() {
