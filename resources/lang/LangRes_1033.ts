@@ -3514,6 +3514,86 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Name of the tabbed pages beside the tree, as screen readers say it.</extracomment>
         <translation>Property pages</translation>
     </message>
+    <message id="20200">
+        <source>The name %1% holds the character %2%, which names must not hold.</source>
+        <extracomment>Problem: a node's name breaks the name rules; %2% is the refused character.</extracomment>
+        <translation>The name %1% holds the character %2%, which names must not hold.</translation>
+    </message>
+    <message id="20201">
+        <source>The name %1% reads as a number, which names must not.</source>
+        <extracomment>Problem: a node's name is a number (12, 1.5, &amp;H1F).</extracomment>
+        <translation>The name %1% reads as a number, which names must not.</translation>
+    </message>
+    <message id="20202">
+        <source>The group name %1% holds &quot;]&quot;, which ends a group name in its items' names.</source>
+        <extracomment>Problem: a group's name holds a closing bracket.</extracomment>
+        <translation>The group name %1% holds &quot;]&quot;, which ends a group name in its items' names.</translation>
+    </message>
+    <message id="20203">
+        <source>The name %1% differs only in letter case from its sibling %2%.</source>
+        <extracomment>Problem (warning): two nodes beside each other are named alike but for letter case.</extracomment>
+        <translation>The name %1% differs only in letter case from its sibling %2%.</translation>
+    </message>
+    <message id="20204">
+        <source>The key %1% is not the node's place in the tree (%2%).</source>
+        <extracomment>Problem: a node's key (hand-edited document) is not its path; %2% is the key it should have.</extracomment>
+        <translation>The key %1% is not the node's place in the tree (%2%).</translation>
+    </message>
+    <message id="20205">
+        <source>Link item %1% names the controller %2%, which is not in the configuration.</source>
+        <extracomment>Problem: an entry of an item's link list names a missing controller.</extracomment>
+        <translation>Link item %1% names the controller %2%, which is not in the configuration.</translation>
+    </message>
+    <message id="20206">
+        <source>Link item %1% names no item.</source>
+        <extracomment>Problem: an entry of an item's link list names an item that is not there (deleted or renamed).</extracomment>
+        <translation>Link item %1% names no item.</translation>
+    </message>
+    <message id="20207">
+        <source>Link item %1% is an alias item, which cannot be linked to.</source>
+        <extracomment>Problem: an entry of an item's link list names an alias item.</extracomment>
+        <translation>Link item %1% is an alias item, which cannot be linked to.</translation>
+    </message>
+    <message id="20208">
+        <source>Link item %1% is the item itself.</source>
+        <extracomment>Problem (warning): an item links to itself.</extracomment>
+        <translation>Link item %1% is the item itself.</translation>
+    </message>
+    <message id="20209">
+        <source>The trigger item %1% is not an item of this controller.</source>
+        <extracomment>Problem: a controller that uses triggers names an item it does not have.</extracomment>
+        <translation>The trigger item %1% is not an item of this controller.</translation>
+    </message>
+    <message id="20210">
+        <source>The default controller %1% is not in the configuration.</source>
+        <extracomment>Problem: the workspace's default controller was deleted or renamed.</extracomment>
+        <translation>The default controller %1% is not in the configuration.</translation>
+    </message>
+    <message id="20211">
+        <source>The sampling rate %1% is negative.</source>
+        <extracomment>Problem: a controller's sampling rate is below 0 ms.</extracomment>
+        <translation>The sampling rate %1% is negative.</translation>
+    </message>
+    <message id="20212">
+        <source>The retry interval %1% is negative.</source>
+        <extracomment>Problem: the workspace's retry interval is below 0 ms.</extracomment>
+        <translation>The retry interval %1% is negative.</translation>
+    </message>
+    <message id="20213">
+        <source>Only alias items belong to the alias controller %1%.</source>
+        <extracomment>Problem: an item that is not an alias item is under an alias controller.</extracomment>
+        <translation>Only alias items belong to the alias controller %1%.</translation>
+    </message>
+    <message id="20214">
+        <source>error</source>
+        <extracomment>Problem severity, as plrtool check prints it before the node.</extracomment>
+        <translation>error</translation>
+    </message>
+    <message id="20215">
+        <source>warning</source>
+        <extracomment>Problem severity, as plrtool check prints it before the node.</extracomment>
+        <translation>warning</translation>
+    </message>
     <message id="20300">
         <source>Compare &amp;With...</source>
         <extracomment>File menu: compares the open configuration with another document and lists the differences.</extracomment>

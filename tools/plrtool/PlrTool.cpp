@@ -32,10 +32,12 @@ const char kToolHelp[] =
     "  diff OLD NEW [--format text|json]\n"
     "                  print what changed between two configurations\n"
     "  dump DOC        print a configuration as text, one line per field (for git diffs)\n"
+    "  check DOC [--format text|json]\n"
+    "                  print the configuration's mistakes (exit 1 when there are any)\n"
     "\n"
     "Run 'plrtool COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff exits 1\n"
-    "when the configurations differ.\n";
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff and check\n"
+    "exit 1 when the configurations differ or problems are found.\n";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"
@@ -153,6 +155,8 @@ int PlrTool::run(const QStringList& args) {
         return diff(rest);
     if (command == u"dump")
         return dump(rest);
+    if (command == u"check")
+        return check(rest);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 
