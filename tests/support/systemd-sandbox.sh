@@ -19,8 +19,8 @@
 # the image itself enables (databases, timers, ...).
 #
 # Exit status: that of COMMAND; 77 when this machine cannot boot a sandbox (not root, no
-# namespaces, no systemd), with the reason on stderr; 70 when the sandbox did not boot, could
-# not be set up, or left a process behind. After it returns no process of the sandbox is
+# namespaces, no overlay file system), with the reason on stderr; 70 when a program it needs
+# is missing, or the sandbox did not boot, could not be set up, or left a process behind. After it returns no process of the sandbox is
 # running: it is powered off, killed when it does not go within a bound, and checked.
 set -uo pipefail
 
@@ -50,9 +50,10 @@ say() { echo "systemd-sandbox: $*" >&2; }
 
 # What this machine must offer. Only these end in a skip; anything later is a failure.
 [ "$(id -u)" -eq 0 ] || skip "needs root (it mounts file systems and creates namespaces)"
-[ -x "$SYSTEMD" ] || skip "$SYSTEMD is not installed (Debian package systemd)"
-for tool in unshare nsenter chroot timeout flock systemctl; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
+# Missing programs are no reason to skip: scripts/install-deps.sh installs them.
+[ -x "$SYSTEMD" ] || { say "$SYSTEMD is missing: run scripts/install-deps.sh"; exit $BROKEN; }
+for tool in unshare nsenter setpriv chroot timeout flock systemctl pgrep; do
+  command -v "$tool" >/dev/null || { say "$tool is missing: run scripts/install-deps.sh"; exit $BROKEN; }
 done
 unshare --pid --fork --mount --uts --ipc true 2>/dev/null ||
   skip "this machine does not allow new PID/mount/UTS/IPC namespaces (unshare failed)"
@@ -63,14 +64,26 @@ grep -qw overlay /proc/filesystems || skip "the kernel has no overlay file syste
 exec 9>"$LOCK"
 flock -w "$BOOT_TIMEOUT" 9 || { say "another sandbox is still running ($LOCK)"; exit $BROKEN; }
 
+# Holding the lock, any other sandbox folder is one a killed run left.
+rm -rf "${TMPDIR:-/tmp}"/pellor-sandbox.??????
 work=$(mktemp -d "${TMPDIR:-/tmp}/pellor-sandbox.XXXXXX")
 log=$work/boot.log
 unshare_pid=""
 init_pid=""
+command_pid=""
 pidns=""
 status=$BROKEN
 cgroups_before=$work/cgroups.before
 cgroups() { find /sys/fs/cgroup -mindepth 1 -type d 2>/dev/null | sort; }
+# A sandbox killed outright leaves the (empty) cgroups its systemd made; where no systemd
+# runs the machine, such cgroups can only be a sandbox's, and go.
+if [ "$(cat /proc/1/comm)" != systemd ]; then
+  for top in init.scope system.slice user.slice machine.slice; do
+    find /sys/fs/cgroup -mindepth 2 -maxdepth 2 -type d -name "$top" 2>/dev/null
+  done | while read -r dir; do
+    find "$dir" -depth -type d -exec rmdir {} + 2>/dev/null
+  done
+fi
 cgroups >"$cgroups_before"
 
 # Processes whose PID namespace is the sandbox's.
@@ -82,8 +95,21 @@ sandbox_processes() {
   done
 }
 
+# A process and all its descendants, children first.
+kill_tree() {
+  local child
+  for child in $(pgrep -P "$1"); do kill_tree "$child"; done
+  kill -KILL "$1" 2>/dev/null
+}
+
 poweroff_sandbox() {
   trap - EXIT INT TERM HUP
+  # A command still running is ended first (timeout and nsenter outside, what they run
+  # inside), so that systemd's shutdown does not wait for it.
+  if [ -n "$command_pid" ]; then
+    kill_tree "$command_pid"
+    wait "$command_pid" 2>/dev/null
+  fi
   if [ -n "$init_pid" ] && kill -0 "$init_pid" 2>/dev/null; then
     timeout 10 nsenter -t "$init_pid" -m -p -u -i -r -w systemctl --no-block poweroff \
       >/dev/null 2>&1
@@ -107,6 +133,8 @@ poweroff_sandbox() {
     say "FAILED: processes of the sandbox are still running:"
     ps -o pid,args -p "$(echo $left | tr ' ' ',')" >&2
     status=$BROKEN
+  elif [ -n "$pidns" ]; then
+    say "powered off; no process of the sandbox is left"
   fi
   # The cgroups systemd made for itself and its units (empty now) go too.
   cgroups | comm -13 "$cgroups_before" - | sort -r | while read -r dir; do
@@ -185,7 +213,11 @@ exec chroot "$m" /lib/systemd/systemd --system --unit=pellor-sandbox.target \
 BOOT
 chmod +x "$work/boot.sh"
 
-unshare --pid --fork --kill-child --mount --uts --ipc \
+# The sandbox dies with this script even when it is killed outright (SIGKILL, as a test
+# driver does at its time limit): unshare gets SIGKILL when its parent ends, and its child,
+# systemd, gets SIGKILL when unshare ends; the kernel then ends every process of the
+# sandbox's PID namespace.
+setpriv --pdeathsig KILL -- unshare --pid --fork --kill-child --mount --uts --ipc \
   "$work/boot.sh" "$work" "${shares[@]}" >"$log" 2>&1 </dev/null &
 unshare_pid=$!
 
@@ -224,15 +256,23 @@ say "booted in ${SECONDS}s (systemd PID $init_pid on the machine)"
 # the machine's root, so the sandbox's shell changes into it).
 inside() {
   local limit=$1; shift
-  timeout -k 5 "$limit" nsenter -t "$init_pid" -m -p -u -i -r -w -- \
+  exec timeout -k 5 "$limit" nsenter -t "$init_pid" -m -p -u -i -r -w -- \
     /bin/sh -c 'cd "$0" 2>/dev/null || cd /; exec "$@"' "$PWD" "$@"
 }
 
+# In the background, so that a signal to this script is handled at once (bash runs its traps
+# only between commands, and wait is one).
+run_inside() {
+  (inside "$@") &
+  command_pid=$!
+  wait "$command_pid"
+}
+
 if [ -n "$setup" ]; then
-  inside 120 /bin/sh -c "$setup" || { say "the setup command failed: $setup"; exit $BROKEN; }
+  run_inside 120 /bin/sh -c "$setup" || { say "the setup command failed: $setup"; exit $BROKEN; }
 fi
 
-inside "$COMMAND_TIMEOUT" "$@"
+run_inside "$COMMAND_TIMEOUT" "$@"
 status=$?
 [ $status -eq 124 ] && say "the command did not end within ${COMMAND_TIMEOUT}s"
 exit $status
