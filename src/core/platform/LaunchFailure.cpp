@@ -64,7 +64,8 @@ int LaunchFailure::messageId(Reason reason) {
 }
 
 QString LaunchFailure::plainSystemText(const QString& systemText) {
-    static const QRegularExpression callName(QStringLiteral("^\\s*(exec\\w*|fork|posix_spawn\\w*)\\s*:\\s*"));
+    static const QRegularExpression callName(
+        QStringLiteral("^\\s*(exec\\w*|fork|posix_spawn\\w*)\\s*:\\s*"));
     QString text = systemText.trimmed();
     text.remove(callName);
     return text;

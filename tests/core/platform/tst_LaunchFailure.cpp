@@ -118,9 +118,12 @@ private slots:
                                 << "Permission denied";
         QTest::newRow("fork") << "fork: Resource temporarily unavailable"
                               << "Resource temporarily unavailable";
-        QTest::newRow("no call named") << "Permission denied" << "Permission denied";
-        QTest::newRow("a colon later on") << "Process failed: execv" << "Process failed: execv";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no call named") << "Permission denied"
+                                       << "Permission denied";
+        QTest::newRow("a colon later on") << "Process failed: execv"
+                                          << "Process failed: execv";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void plainSystemText() {
         QFETCH(QString, system);

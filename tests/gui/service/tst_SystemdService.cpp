@@ -117,9 +117,9 @@ struct Window {
         registry = std::make_unique<FileRegistry>(dir.filePath(QStringLiteral("registry.reg")));
         const ProgramVariant variant = variantFor(serviceName);
         locale.InitLocale(requestedUserInterfaceLanguage(*registry, variant));
-        window = std::make_unique<frmPellorConfig>(MainWindowContext{
-            state, variant, QStringLiteral("PellorConfig"), prompter, locale, *registry,
-            &services});
+        window = std::make_unique<frmPellorConfig>(
+            MainWindowContext{state, variant, QStringLiteral("PellorConfig"), prompter, locale,
+                              *registry, &services});
     }
     const MainWindowUi& ui() const { return window->ui(); }
     QAction* serviceAction() const { return ui().tbarMainButton[9]; }
@@ -183,13 +183,13 @@ private slots:
     void stateRead_data() {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QStringList>("prepare"); // systemctl commands, ";" between words
-        QTest::addColumn<QString>("systemdSays");  // ActiveState, or LoadState when not loaded
+        QTest::addColumn<QString>("systemdSays"); // ActiveState, or LoadState when not loaded
         QTest::addColumn<int>("state");
         QTest::newRow("inactive") << "Pellor" << QStringList() << "inactive" << 1;
         QTest::newRow("active") << "Pellor" << QStringList{"start;Pellor"} << "active" << 4;
         QTest::newRow("activating")
-            << "PellorSlowStart" << QStringList{"start;--no-block;PellorSlowStart"}
-            << "activating" << 2;
+            << "PellorSlowStart" << QStringList{"start;--no-block;PellorSlowStart"} << "activating"
+            << 2;
         QTest::newRow("deactivating")
             << "PellorSlowStop"
             << QStringList{"start;PellorSlowStop", "stop;--no-block;PellorSlowStop"}
@@ -199,8 +199,7 @@ private slots:
         QTest::newRow("failed, program missing")
             << "PellorMissing" << QStringList{"start;PellorMissing"} << "failed" << 1;
         QTest::newRow("not-found") << "PellorNotThere" << QStringList() << "not-found" << -2;
-        QTest::newRow("bad-setting") << "PellorBadSetting" << QStringList() << "bad-setting"
-                                     << -2;
+        QTest::newRow("bad-setting") << "PellorBadSetting" << QStringList() << "bad-setting" << -2;
     }
     void stateRead() {
         QFETCH(QString, service);
@@ -283,7 +282,8 @@ private slots:
         c.commands.mnuActionItem_Click(ActionCommands::ItemServiceStop);
         const qint64 ms = took.elapsed();
         QCOMPARE(Systemctl::active("PellorSlowStop"), QStringLiteral("inactive"));
-        QVERIFY2(ms >= 2500 && ms < SystemdServiceManager::StopWaitMs, qPrintable(QString::number(ms)));
+        QVERIFY2(ms >= 2500 && ms < SystemdServiceManager::StopWaitMs,
+                 qPrintable(QString::number(ms)));
         QVERIFY(c.prompter.asked().isEmpty());
         QCOMPARE(c.services.QueryServiceState("PellorSlowStop"), 1);
     }
