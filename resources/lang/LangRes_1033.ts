@@ -3544,5 +3544,94 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Any other reason why a program could not be started; %1% is the name, %2% the path, %3% the system's reason.</extracomment>
         <translation>%1% could not be started from %2%: %3%</translation>
     </message>
+    <message id="20300">
+        <source>Compare &amp;With...</source>
+        <extracomment>File menu: compares the open configuration with another document and lists the differences.</extracomment>
+        <translation>Compare &amp;With...</translation>
+    </message>
+    <message id="20301">
+        <source>Compare with Sa&amp;ved Version</source>
+        <extracomment>File menu: lists what differs between the open configuration and the document as last saved, that is what Save would change.</extracomment>
+        <translation>Compare with Sa&amp;ved Version</translation>
+    </message>
+    <message id="20302">
+        <source>Compare With</source>
+        <extracomment>Title of the open dialog that chooses the document to compare with.</extracomment>
+        <translation>Compare With</translation>
+    </message>
+    <message id="20303">
+        <source>Differences</source>
+        <extracomment>Title of the dock that lists the differences of a comparison.</extracomment>
+        <translation>Differences</translation>
+    </message>
+    <message id="20304">
+        <source>No differences from %1%.</source>
+        <extracomment>Comparison summary: the open configuration is the same as the document %1%.</extracomment>
+        <translation>No differences from %1%.</translation>
+    </message>
+    <message id="20305">
+        <source>%1% differences from %2%: added (+), removed (-) and changed (~) nodes.</source>
+        <extracomment>Comparison summary: %1% is the number of differences, %2% the document compared with.</extracomment>
+        <translation>%1% differences from %2%: added (+), removed (-) and changed (~) nodes.</translation>
+    </message>
+    <message id="20306">
+        <source>The document %1% cannot be compared: it could not be read.
+
+%2%</source>
+        <extracomment>Message: the document chosen for a comparison could not be read; %2% says why.</extracomment>
+        <translation>The document %1% cannot be compared: it could not be read.
+
+%2%</translation>
+    </message>
+    <message id="20307">
+        <source>Node or field</source>
+        <extracomment>Differences list: first column header.</extracomment>
+        <translation>Node or field</translation>
+    </message>
+    <message id="20308">
+        <source>Other document</source>
+        <extracomment>Differences list: the value in the document compared with.</extracomment>
+        <translation>Other document</translation>
+    </message>
+    <message id="20309">
+        <source>Open configuration</source>
+        <extracomment>Differences list: the value in the open configuration.</extracomment>
+        <translation>Open configuration</translation>
+    </message>
+    <message id="20310">
+        <source>added</source>
+        <extracomment>Differences list: the node is only in the open configuration.</extracomment>
+        <translation>added</translation>
+    </message>
+    <message id="20311">
+        <source>removed</source>
+        <extracomment>Differences list: the node is only in the document compared with.</extracomment>
+        <translation>removed</translation>
+    </message>
+    <message id="20312">
+        <source>changed</source>
+        <extracomment>Differences list: the node has fields whose values differ.</extracomment>
+        <translation>changed</translation>
+    </message>
+    <message id="20313">
+        <source>The configuration has not been saved yet: there is no saved version to compare with.</source>
+        <extracomment>Message: Compare with Saved Version before the document was ever saved.</extracomment>
+        <translation>The configuration has not been saved yet: there is no saved version to compare with.</translation>
+    </message>
+    <message id="20314">
+        <source>List of differences</source>
+        <extracomment>Name of the differences list, as screen readers say it.</extracomment>
+        <translation>List of differences</translation>
+    </message>
+    <message id="20315">
+        <source>No differences from the saved version %1%: Save would change nothing in the configuration.</source>
+        <extracomment>Comparison summary for Compare with Saved Version; %1% is the file.</extracomment>
+        <translation>No differences from the saved version %1%: Save would change nothing in the configuration.</translation>
+    </message>
+    <message id="20316">
+        <source>%1% differences from the saved version %2%: Save would store them.</source>
+        <extracomment>Comparison summary for Compare with Saved Version; %1% is the number of differences, %2% the file.</extracomment>
+        <translation>%1% differences from the saved version %2%: Save would store them.</translation>
+    </message>
 </context>
 </TS>

@@ -29,9 +29,13 @@ const char kToolHelp[] =
     "                  write the items of a controller to a CSV file\n"
     "  csv-import DOC CONTROLLER CSV OUT [--columns NAMES] [--on-duplicate update|skip]\n"
     "                  import the items of a CSV file into a controller, write the document\n"
+    "  diff OLD NEW [--format text|json]\n"
+    "                  print what changed between two configurations\n"
+    "  dump DOC        print a configuration as text, one line per field (for git diffs)\n"
     "\n"
     "Run 'plrtool COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr).\n";
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff exits 1\n"
+    "when the configurations differ.\n";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"
@@ -145,6 +149,10 @@ int PlrTool::run(const QStringList& args) {
         return csvExport(rest);
     if (command == u"csv-import")
         return csvImport(rest);
+    if (command == u"diff")
+        return diff(rest);
+    if (command == u"dump")
+        return dump(rest);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 

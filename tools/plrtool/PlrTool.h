@@ -25,6 +25,8 @@ private:
     int resave(const QStringList& args);
     int csvExport(const QStringList& args);
     int csvImport(const QStringList& args);
+    int diff(const QStringList& args);
+    int dump(const QStringList& args);
     int usage(const QString& problem);
     // Reads a document as the editor opens one; on failure says why on stderr and returns null.
     std::shared_ptr<NodeTree> readDocument(const QString& path);

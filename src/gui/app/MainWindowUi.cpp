@@ -31,6 +31,14 @@ void MainWindowUi::setupUi(QMainWindow* window) {
         a->setObjectName(QStringLiteral("mnuFileItem_%1").arg(i));
         mnuFileItem.append(a);
     }
+    // Comparing configurations: between the CSV entries and Exit, outside the numbered entries.
+    QAction* exitSeparator = mnuFileItem[11];
+    mnuFile->insertSeparator(exitSeparator)->setObjectName(QStringLiteral("mnuFileCompareSeparator"));
+    mnuFileCompare = new QAction(QStringLiteral("Compare &With...#20300"), window);
+    mnuFileCompare->setObjectName(QStringLiteral("mnuFileCompare"));
+    mnuFileCompareSaved = new QAction(QStringLiteral("Compare with Sa&ved Version#20301"), window);
+    mnuFileCompareSaved->setObjectName(QStringLiteral("mnuFileCompareSaved"));
+    mnuFile->insertActions(exitSeparator, {mnuFileCompare, mnuFileCompareSaved});
     mnuFileItem[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileItem[3]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileItem[4]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));

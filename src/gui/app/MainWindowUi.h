@@ -27,6 +27,8 @@ struct MainWindowUi {
 
     QMenu* mnuFile = nullptr;
     QList<QAction*> mnuFileItem;  // index 0..12 (separators included)
+    QAction* mnuFileCompare = nullptr;      // Compare With..., before the Exit separator
+    QAction* mnuFileCompareSaved = nullptr; // Compare with Saved Version
     QMenu* mnuEdit = nullptr;
     QList<QAction*> mnuEditItem;  // index 0..17 (separators included)
     QMenu* mnuPopup = nullptr;    // the tree's pop-up menu

@@ -25,6 +25,8 @@
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/editor/CompareActions.h"
+#include "gui/editor/CompareDock.h"
 #include "gui/editor/CsvActions.h"
 #include "gui/editor/ImageList.h"
 #include "gui/editor/TransferActions.h"
@@ -71,6 +73,7 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_ui.tvList->setModel(m_model.get());
     m_transfer = std::make_unique<TransferActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_csv = std::make_unique<CsvActions>(*m_document, m_ctx.prompter, m_ctx.locale, this);
+    m_compare = new CompareActions(*m_document, m_ctx.prompter, m_ctx.locale, this);
     m_services = m_ctx.services;
     if (!m_services) {
         m_ownServices = std::make_unique<UnavailableServiceManager>();
@@ -210,6 +213,11 @@ void frmPellorConfig::connectSignals() {
     for (int i = 0; i < m_ui.mnuFileItem.size(); ++i)
         connect(m_ui.mnuFileItem[i], &QAction::triggered, this,
                 [this, i] { runCommand([this, i] { mnuFileItem_Click(i); }); });
+    connect(m_ui.mnuFileCompare, &QAction::triggered, this,
+            [this] { runCommand([this] { m_compare->CompareWithFile(); }); });
+    connect(m_ui.mnuFileCompareSaved, &QAction::triggered, this, [this] {
+        runCommand([this] { m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString()); });
+    });
     for (int i : {2, 3, 5, 6, 7, 10, 11, 12})
         connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
                 [this, i] { tbarMain_ButtonClick(i); });
@@ -445,6 +453,7 @@ bool frmPellorConfig::LoadMain() {
     LocalizeForm(m_ctx.locale, this);
     m_ui.tvList->setAccessibleName(text(20022));
     m_ui.tabProperty->setAccessibleName(text(20023));
+    m_compare->dock()->retranslate();
     AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)

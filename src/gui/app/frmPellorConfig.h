@@ -12,6 +12,7 @@
 namespace pellor {
 
 class ActionCommands;
+class CompareActions;
 class ConfigDocument;
 class ProcessLauncher;
 class ConfigTreeModel;
@@ -86,6 +87,7 @@ public:
     TreeActions& treeActions() const { return *m_actions; }
     TransferActions& transferActions() const { return *m_transfer; }
     CsvActions& csvActions() const { return *m_csv; }
+    CompareActions& compareActions() const { return *m_compare; }
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
     ActionCommands& actionCommands() const { return *m_actionCommands; }
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<ConfigTreeModel> m_model;
     std::unique_ptr<TransferActions> m_transfer;
     std::unique_ptr<CsvActions> m_csv;
+    CompareActions* m_compare = nullptr; // a child of the window, with its dock
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;

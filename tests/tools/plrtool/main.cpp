@@ -4,12 +4,13 @@
 #include <QCoreApplication>
 
 int runPlrToolTests(int argc, char** argv);
+int runPlrToolCompareTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runPlrToolTests})
+    for (auto run : {runPlrToolTests, runPlrToolCompareTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
