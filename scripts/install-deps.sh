@@ -10,6 +10,9 @@ packages=(
   libxml2-utils
   fonts-dejavu-core
   qt6-serialport-dev libqscintilla2-qt6-dev
+  # The service tests boot a systemd of their own (tests/support/systemd-sandbox.sh); its
+  # user manager needs the system bus and logind.
+  systemd dbus libpam-systemd util-linux procps
 )
 
 missing=()

@@ -3514,6 +3514,36 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Name of the tabbed pages beside the tree, as screen readers say it.</extracomment>
         <translation>Property pages</translation>
     </message>
+    <message id="20080">
+        <source>%1% is not installed: no program at %2%.</source>
+        <extracomment>A companion tool or the server cannot be started because its file is missing; %1% is its name, %2% the path where it was looked for.</extracomment>
+        <translation>%1% is not installed: no program at %2%.</translation>
+    </message>
+    <message id="20081">
+        <source>%1% is not installed: no program of that name was found in the folders of PATH.</source>
+        <extracomment>A command line names a program without a folder and none of the folders of the PATH variable holds it; %1% is the name.</extracomment>
+        <translation>%1% is not installed: no program of that name was found in the folders of PATH.</translation>
+    </message>
+    <message id="20082">
+        <source>%1% cannot be started: %2% is a folder, not a program.</source>
+        <extracomment>The path of a companion tool or the server names a folder; %1% is the name, %2% the path.</extracomment>
+        <translation>%1% cannot be started: %2% is a folder, not a program.</translation>
+    </message>
+    <message id="20083">
+        <source>%1% cannot be started: %2% is not marked as a program that may be run (check its permissions).</source>
+        <extracomment>The file is there but lacks the permission to be run; %1% is the name, %2% the path.</extracomment>
+        <translation>%1% cannot be started: %2% is not marked as a program that may be run (check its permissions).</translation>
+    </message>
+    <message id="20084">
+        <source>%1% cannot be started: %2% needs a program that is not installed (the interpreter or loader it names).</source>
+        <extracomment>The file is there and may be run, but what it is to be run with is missing; %1% is the name, %2% the path.</extracomment>
+        <translation>%1% cannot be started: %2% needs a program that is not installed (the interpreter or loader it names).</translation>
+    </message>
+    <message id="20085">
+        <source>%1% could not be started from %2%: %3%</source>
+        <extracomment>Any other reason why a program could not be started; %1% is the name, %2% the path, %3% the system's reason.</extracomment>
+        <translation>%1% could not be started from %2%: %3%</translation>
+    </message>
     <message id="20200">
         <source>The name %1% holds the character %2%, which names must not hold.</source>
         <extracomment>Problem: a node's name breaks the name rules; %2% is the refused character.</extracomment>

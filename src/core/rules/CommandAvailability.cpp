@@ -129,8 +129,9 @@ Toolbar toolbar(const Situation& s) {
     case 6:
     case 7:
         break;
-    default: // cannot be read, or not installed
+    default: // cannot be read, or not installed: nothing runs
         t.enabled[9] = false;
+        t.servicePressed = false;
         t.serviceImage = 18;
         break;
     }

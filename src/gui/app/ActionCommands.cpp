@@ -1,6 +1,7 @@
 #include "gui/app/ActionCommands.h"
 
 #include "core/app/ProgramState.h"
+#include "core/platform/LaunchFailure.h"
 #include "core/platform/ProcessLauncher.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/platform/Prompter.h"
@@ -224,9 +225,7 @@ void ActionCommands::mnuHelpVersion_Click() {
 bool ActionCommands::launch(const QString& program, const QStringList& arguments) {
     const LaunchResult result = m_launcher.startDetached(program, arguments);
     if (!result.started)
-        showFailure(result.errorString.isEmpty()
-                        ? program
-                        : program + QStringLiteral(": ") + result.errorString);
+        showFailure(LaunchFailure::describe(m_locale, program, result.errorString));
     return result.started;
 }
 

@@ -96,7 +96,8 @@ public:
     void RunCmd();
 
 private:
-    // Starts a program without waiting; a failure shows its description. True when started.
+    // Starts a program without waiting; a failure says what is missing or wrong (LaunchFailure).
+    // True when started.
     bool launch(const QString& program, const QStringList& arguments);
     void showFailure(const QString& description);
 

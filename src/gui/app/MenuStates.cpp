@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 namespace pellor {
@@ -92,7 +93,13 @@ void MenuStates::UpdateToolbarState() {
     QAction* service = m_ui.tbarMainButton[9];
     service->setCheckable(true);
     if (t.servicePressed)
-        service->setChecked(*t.servicePressed);
+        m_servicePressed = *t.servicePressed;
+    {
+        // Showing the state is no request to change it: the window runs the service command
+        // on every other toggle of the button.
+        const QSignalBlocker quiet(service);
+        service->setChecked(m_servicePressed);
+    }
     if (t.serviceImage)
         service->setIcon(ImageList::icon(*t.serviceImage));
 }

@@ -27,6 +27,9 @@ public:
     void mnuMain_Click(int menu);
     // The tree's pop-up menu is opened.
     void mnuPopup_Click();
+    // The tool bar's states; the service button is left pressed exactly when the service
+    // runs or is starting (as it was last seen for the states in which it is not decided),
+    // whatever toggled it before.
     void UpdateToolbarState();
     // The menus, the pop-up menu and the tool bar all at once (link mode and the object
     // option pop-up switch them off while they are open).
@@ -46,6 +49,7 @@ private:
     static constexpr qint64 kServiceStateLifetimeMs = 1000;
     mutable QElapsedTimer m_serviceAge;
     mutable qint32 m_serviceState = -2;
+    bool m_servicePressed = false;
 };
 
 } // namespace pellor

@@ -218,9 +218,19 @@ void frmPellorConfig::connectSignals() {
     connect(m_ui.mnuFileCompareSaved, &QAction::triggered, this, [this] {
         runCommand([this] { m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString()); });
     });
-    for (int i : {2, 3, 5, 6, 7, 9, 10, 11, 12})
+    for (int i : {2, 3, 5, 6, 7, 10, 11, 12})
         connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
                 [this, i] { tbarMain_ButtonClick(i); });
+    // The service button runs its command whenever it is toggled other than by the tool bar's
+    // state (a click, the accessibility bus's Toggle, setChecked): the command either changes
+    // the service or nothing, and the button shows the service's state again afterwards.
+    QAction* service = m_ui.tbarMainButton[9];
+    connect(service, &QAction::toggled, this, [this, service] {
+        if (service->isEnabled())
+            tbarMain_ButtonClick(9);
+        else
+            UpdateToolbarState(); // a disabled button runs nothing
+    });
     for (int i = 0; i < m_ui.mnuActionItem.size(); ++i)
         connect(m_ui.mnuActionItem[i], &QAction::triggered, this,
                 [this, i] { runCommand([this, i] { m_actionCommands->mnuActionItem_Click(i); }); });

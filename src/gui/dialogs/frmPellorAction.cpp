@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/platform/CommonAppData.h"
+#include "core/platform/LaunchFailure.h"
 #include "core/platform/ProcessLauncher.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
@@ -322,12 +323,13 @@ void frmPellorAction::cmdUpdate_Click() {
     }
     QString failure;
     if (!QFileInfo::exists(script)) {
-        failure = script + QStringLiteral(": ") + qt_error_string(ENOENT);
+        failure = LaunchFailure::describe(m_ctx.locale, script, qt_error_string(ENOENT));
     } else {
-        const LaunchResult r = m_ctx.launcher.startDetached(QStringLiteral("/bin/sh"), {script},
-                                                            QFileInfo(script).absolutePath());
+        const QString shell = QStringLiteral("/bin/sh");
+        const LaunchResult r =
+            m_ctx.launcher.startDetached(shell, {script}, QFileInfo(script).absolutePath());
         if (!r.started)
-            failure = script + QStringLiteral(": ") + r.errorString;
+            failure = LaunchFailure::describe(m_ctx.locale, shell, r.errorString);
     }
     if (!failure.isEmpty())
         m_ctx.locale.ShowMessage(m_ctx.prompter, failure,

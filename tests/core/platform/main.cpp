@@ -7,13 +7,14 @@ int runNumberTextTests(int argc, char** argv);
 int runEnvironmentStringsTests(int argc, char** argv);
 int runSystemdServiceManagerTests(int argc, char** argv);
 int runClsShowGuideTests(int argc, char** argv);
+int runLaunchFailureTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runNumberTextTests, runEnvironmentStringsTests, runSystemdServiceManagerTests,
-                     runClsShowGuideTests})
+                     runClsShowGuideTests, runLaunchFailureTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

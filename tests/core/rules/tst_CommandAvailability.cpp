@@ -118,13 +118,13 @@ private slots:
         QTest::newRow("Pellor paused") << 0 << 7 << states("-2 3 -5 -6 -7 9 10 11")
                                        << states("2 5 6 -7 9 10 11 12") << -1 << -1;
         QTest::newRow("Pellor not installed") << 0 << -2 << states("-2 3 -5 -6 -7 9 10 11")
-                                              << states("2 5 6 -7 -9 10 11 12") << -1 << 18;
+                                              << states("2 5 6 -7 -9 10 11 12") << 0 << 18;
         QTest::newRow("Kelvo running") << 2 << 4 << states("2 -3 -5 6 7 -9 -10 -11")
                                        << states("2 5 6 -7 9 -10 -11 -12") << 1 << 19;
         QTest::newRow("Tovan stopped") << 3 << 1 << states("-2 -3 5 -6 -7 -9 -10 -11")
                                        << states("2 5 6 -7 9 -10 -11 -12") << 0 << 18;
         QTest::newRow("Tovan unreadable") << 3 << 0 << states("-2 3 -5 -6 -7 -9 -10 -11")
-                                          << states("2 5 6 -7 -9 -10 -11 -12") << -1 << 18;
+                                          << states("2 5 6 -7 -9 -10 -11 -12") << 0 << 18;
         QTest::newRow("Ventor running") << 1 << 4 << states("-2 -3 -5 -6 -7 -9 -10 -11")
                                         << states("2 5 6 -7 9 -10 -11 -12") << 1 << 19;
     }

@@ -155,7 +155,10 @@ private slots:
         c.prompter.answerMessage(MessageResult::Ok);
         c.commands.mnuActionItem_Click(3);
         QCOMPARE(c.messages().size(), 2);
-        QVERIFY(c.messages()[1].contains("No such file or directory"));
+        // What is missing and where, not the system call's text.
+        QCOMPARE(c.messages()[1],
+                 c.locale.GetStringArgs(20080, {"Pellor", QDir::cleanPath(c.folder() + "Pellor")}));
+        QVERIFY(!c.messages()[1].contains("execv"));
         QCOMPARE(c.prompter.asked()[1].style, MessageStyle::OkOnly + MessageStyle::Exclamation);
         QVERIFY(!c.state.isModified());
     }
@@ -251,10 +254,11 @@ private slots:
         QVERIFY(c.prompter.asked().isEmpty());
         QCOMPARE(c.refreshes, 1);
         // A tool that is not there: its failure is shown.
-        c.launcher.fail(c.folder() + tool, "No such file or directory");
+        c.launcher.fail(c.folder() + tool, "execv: No such file or directory");
         c.prompter.answerMessage(MessageResult::Ok);
         c.commands.mnuActionItem_Click(entry);
-        QCOMPARE(c.messages(), QStringList{c.folder() + tool + ": No such file or directory"});
+        QCOMPARE(c.messages(), QStringList{tool + " is not installed: no program at " +
+                                           QDir::cleanPath(c.folder() + tool) + "."});
         QCOMPARE(c.refreshes, 2);
     }
 

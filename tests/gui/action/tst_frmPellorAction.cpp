@@ -630,7 +630,11 @@ private slots:
             QVERIFY(messagesAsked(f.prompter).isEmpty());
         } else {
             QVERIFY(f.launcher.launches.isEmpty());
-            QVERIFY(messagesAsked(f.prompter).value(0).startsWith(script));
+            // What is missing, and where, in words; no system call's text.
+            QCOMPARE(messagesAsked(f.prompter),
+                     QStringList{f.locale.GetStringArgs(
+                         20080, {"create_store.sh", QDir::cleanPath(f.dir.filePath(
+                                                        "Tovan/PKI/create_store.sh"))})});
         }
     }
 };

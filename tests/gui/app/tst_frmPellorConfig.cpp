@@ -1,3 +1,4 @@
+#include "FakeServiceManager.h"
 #include "ScriptedPrompter.h"
 
 #include "core/app/ProgramState.h"
@@ -25,6 +26,8 @@
 #include "gui/pages/PropertyPages.h"
 #include "gui/pages/WorkspacePage.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -79,6 +82,7 @@ struct Editor {
     std::unique_ptr<FileRegistry> registry;
     ProgramVariant variant;
     std::unique_ptr<frmPellorConfig> window;
+    ServiceManager* services = nullptr; // none: every service reads as not installed
 
     explicit Editor(const QString& word = QString(), bool create = true) {
         registry = std::make_unique<FileRegistry>(dir.filePath(QStringLiteral("registry.reg")));
@@ -90,7 +94,8 @@ struct Editor {
     void make() {
         locale.InitLocale(requestedUserInterfaceLanguage(*registry, variant));
         window = std::make_unique<frmPellorConfig>(MainWindowContext{
-            state, variant, QStringLiteral("PellorConfig"), prompter, locale, *registry});
+            state, variant, QStringLiteral("PellorConfig"), prompter, locale, *registry,
+            services});
     }
     QString text(int id) const { return locale.GetString(id); }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -494,6 +499,79 @@ private slots:
         QVERIFY(e.window->mnuMain_Click(0));
         QVERIFY(ui.mnuFileItem[9]->isEnabled());   // Import from CSV
         QVERIFY(!ui.mnuFileItem[10]->isEnabled()); // Export to CSV needs a controller
+    }
+
+    // The service button is pressed exactly when the service runs: however it is toggled
+    // (a click, the accessibility bus's Toggle, the action set from code), the command runs
+    // and the button shows what became of the service, or nothing changes at all.
+    void serviceButtonShowsTheServicesState_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("stateBefore");
+        QTest::addColumn<bool>("refuseStart");
+        QTest::addColumn<QStringList>("requests"); // start and stop calls
+        QTest::addColumn<int>("stateAfter");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QList<int>>("messages");
+        using Ids = QList<int>;
+        for (const QString how : {"click", "accessible toggle", "action set"}) {
+            QTest::addRow("%s: stopped, starts", qPrintable(how))
+                << how << 1 << false << QStringList{"start Pellor"} << 4 << true << Ids{};
+            QTest::addRow("%s: running, stops", qPrintable(how))
+                << how << 4 << false << QStringList{"stop Pellor"} << 1 << false << Ids{};
+            QTest::addRow("%s: start refused", qPrintable(how))
+                << how << 1 << true << QStringList{"start Pellor"} << 1 << false << Ids{156};
+        }
+        // Disabled: the click and the accessible action do nothing; set from code, the
+        // action runs nothing either and shows released again.
+        QTest::newRow("action set: not installed")
+            << "action set" << -2 << false << QStringList() << -2 << false << Ids{};
+    }
+    void serviceButtonShowsTheServicesState() {
+        QFETCH(QString, how);
+        QFETCH(int, stateBefore);
+        QFETCH(bool, refuseStart);
+        QFETCH(QStringList, requests);
+        QFETCH(int, stateAfter);
+        QFETCH(bool, pressed);
+        QFETCH(QList<int>, messages);
+        FakeServiceManager services;
+        services.state = stateBefore;
+        services.refuseStart = refuseStart;
+        Editor e(QString(), false);
+        e.services = &services;
+        QVERIFY(e.startOn(QStringLiteral("s.plr")));
+        QAction* action = e.window->ui().tbarMainButton[9];
+        auto* button = qobject_cast<QAbstractButton*>(
+            e.window->ui().tbarMain->widgetForAction(action));
+        QVERIFY(button);
+        QCOMPARE(button->isChecked(), stateBefore == 4);
+        for (int i = 0; i < messages.size(); ++i)
+            e.prompter.answerMessage(MessageResult::Ok);
+        services.calls.clear();
+        if (how == u"click") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (how == u"accessible toggle") {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible && accessible->actionInterface());
+            QCOMPARE(accessible->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::toggleAction()});
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        } else {
+            action->setChecked(!action->isChecked());
+        }
+        QStringList asked = services.calls;
+        asked.removeIf([](const QString& call) { return call.startsWith(u"query"); });
+        QCOMPARE(asked, requests);
+        QCOMPARE(services.state, stateAfter);
+        QCOMPARE(action->isChecked(), pressed);
+        QCOMPARE(button->isChecked(), pressed);
+        QStringList expected;
+        for (int id : messages)
+            expected << e.text(id);
+        QStringList shown;
+        for (const auto& a : e.prompter.asked())
+            shown << a.text;
+        QCOMPARE(shown, expected);
     }
 
     void aNodePressedWithTheMouseIsShownOnRelease() {
