@@ -1,13 +1,15 @@
 // Comparison benchmark: two documents of 100,000 items that differ in 1,000 items (one
 // field each: 600 descriptions, 200 attributes, 200 dead bands). Measures in one run, best
-// of three: reading both documents (the baseline), comparing the two trees, and writing the
-// dump of one against the document writer saving it. Prints seconds and ratios.
+// of three: reading both documents (the baseline), comparing the two trees, checking one
+// (against reading one), and writing the dump of one against the document writer saving it.
+// Prints seconds and ratios.
 //
 //   plrcomparebench [WORKDIR]   (default WORKDIR: a temporary folder)
 
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
+#include "core/check/ConfigurationCheck.h"
 #include "core/compare/DocumentComparison.h"
 #include "core/compare/DocumentDump.h"
 #include "core/document/DocumentFile.h"
@@ -115,6 +117,14 @@ int main(int argc, char** argv) {
         return seconds(t);
     });
 
+    size_t problems = 0;
+    const double check = bestOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        problems = ConfigurationCheck::check(*treeA).size();
+        return seconds(t);
+    });
+
     ProgramState state;
     const double write = bestOf(runs, [&] {
         QElapsedTimer t;
@@ -140,6 +150,8 @@ int main(int argc, char** argv) {
     std::printf("%-36s %8.3f s\n", "read both documents (baseline)", readBoth);
     std::printf("%-36s %8.3f s   ratio %.2f to reading both (target < 1.00)\n",
                 "compare the two trees", compare, compare / readBoth);
+    std::printf("%-36s %8.3f s   ratio %.2f to reading one (target < 0.25), %zu problems\n",
+                "check one document", check, check / (readBoth / 2), problems);
     std::printf("%-36s %8.3f s\n", "write the document (writer)", write);
     std::printf("%-36s %8.3f s   ratio %.2f to the writer (target <= 1.00), %.1f MB\n",
                 "write the dump", dump, dump / write, double(dumpBytes) / 1e6);

@@ -5,12 +5,13 @@
 
 int runPlrToolTests(int argc, char** argv);
 int runPlrToolCompareTests(int argc, char** argv);
+int runPlrToolCheckTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runPlrToolTests, runPlrToolCompareTests})
+    for (auto run : {runPlrToolTests, runPlrToolCompareTests, runPlrToolCheckTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
