@@ -68,15 +68,12 @@ struct Checker {
         const TreeNode* parent = node.parent();
         if (!parent)
             return;
-        for (const auto& sibling : parent->children()) {
-            if (sibling.get() == &node)
-                return; // reported on the later one of each pair
-            if (sibling->text().compare(node.text(), Qt::CaseInsensitive) == 0) {
-                add(node, "name-case-duplicate", Problem::Severity::Warning, kCaseDuplicate,
-                    {node.text(), sibling->text()});
-                return;
-            }
-        }
+        // The first sibling of that name in any letter case: the node itself unless an
+        // earlier one shares it (each pair is reported on its later node).
+        const TreeNode* first = parent->childByText(node.text());
+        if (first && first != &node && first->siblingIndex() < node.siblingIndex())
+            add(node, "name-case-duplicate", Problem::Severity::Warning, kCaseDuplicate,
+                {node.text(), first->text()});
     }
 
     static QString expectedKey(const TreeNode& node) {
