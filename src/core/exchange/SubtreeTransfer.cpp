@@ -84,15 +84,25 @@ bool SubtreeTransfer::wellFormed(const TreeNode& node, Kind kind) {
     return true;
 }
 
-bool SubtreeTransfer::checkNames(Result& result) {
-    const std::optional<PasteNames::Refusal> refusal = PasteNames::checkSubtree(*result.node);
-    if (!refusal)
-        return true;
-    result.detail = QStringLiteral("the name \"%1\" cannot be given to a node").arg(refusal->name);
-    result.messageId = refusal->messageId;
-    result.argument = refusal->argument;
-    result.node.reset();
-    return false;
+bool SubtreeTransfer::takeRead(NodeTree& scratch, TreeNode& target, Kind kind, Result& result,
+                               QString& why) {
+    if (!wellFormed(target, kind)) {
+        why = kind == Kind::Controller ? QStringLiteral("no controller") : QStringLiteral("no item");
+        return false;
+    }
+    // Images follow the objects, as after reading a document (a node may come without the
+    // colour at which the reader chooses them).
+    TreeRules::ShowAllImages(scratch);
+    std::shared_ptr<TreeNode> node = scratch.take(&target);
+    if (const std::optional<PasteNames::Refusal> refusal = PasteNames::checkSubtree(*node)) {
+        why = QStringLiteral("the name \"%1\" cannot be given to a node").arg(refusal->name);
+        result.detail = why;
+        result.messageId = refusal->messageId; // 0 for a node without a name
+        result.argument = refusal->argument;
+        return false;
+    }
+    result.node = std::move(node);
+    return true;
 }
 
 SubtreeTransfer::Result SubtreeTransfer::readPasted(const QString& xml, Kind kind,
@@ -124,18 +134,9 @@ SubtreeTransfer::Result SubtreeTransfer::readPasted(const QString& xml, Kind kin
         result.detail = s.errorString();
         return refuse(result.detail);
     }
-    if (!wellFormed(*target, kind))
-        return refuse(kind == Kind::Controller ? QStringLiteral("no controller")
-                                               : QStringLiteral("no item"));
-    // Images follow the objects, as after reading a document (a node may come without the
-    // colour at which the reader chooses them).
-    TreeRules::ShowAllImages(*scratch);
-    result.node = scratch->take(target.get());
-    if (!checkNames(result)) {
-        if (result.messageId == 0) // a node without a name
-            refuse(result.detail);
-        return result;
-    }
+    QString why;
+    if (!takeRead(*scratch, *target, kind, result, why))
+        return result.messageId ? result : refuse(why);
     // The name is settled once the node is complete, whatever order its elements came in.
     QString name = result.node->text();
     if (PasteNames::RenameOnSiblingClash(*parent, name))
@@ -184,15 +185,9 @@ SubtreeTransfer::Result SubtreeTransfer::readImport(const QString& path, const N
     }
     if (!read)
         return refuse(s.errorString());
-    if (!wellFormed(*target, Kind::Controller))
-        return refuse(QStringLiteral("no controller"));
-    TreeRules::ShowAllImages(*scratch);
-    result.node = scratch->take(target.get());
-    if (!checkNames(result)) {
-        if (result.messageId == 0) // a node without a name
-            refuse(result.detail);
-        return result;
-    }
+    QString why;
+    if (!takeRead(*scratch, *target, Kind::Controller, result, why))
+        return result.messageId ? result : refuse(why);
     // The element's Name attribute was checked while reading; the name is that of its text.
     if (SubtreeOwner::hasController(tree, result.node->text())) {
         result.messageId = SubtreeOwner::kControllerExists;

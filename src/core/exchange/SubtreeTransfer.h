@@ -61,8 +61,11 @@ public:
 
 private:
     static bool wellFormed(const TreeNode& node, Kind kind);
-    // Names by the rules of adding; false with the refusal in result.
-    static bool checkNames(Result& result);
+    // Takes the subtree read into target out of scratch into result.node when it is of the
+    // kind and holds only names the add command takes. Otherwise false: a name refused
+    // leaves its message in result, anything else (message 0) says why.
+    static bool takeRead(NodeTree& scratch, TreeNode& target, Kind kind, Result& result,
+                         QString& why);
 };
 
 } // namespace pellor
