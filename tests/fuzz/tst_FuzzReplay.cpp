@@ -6,6 +6,7 @@
 #include "targets/FuzzNumberText.h"
 #include "targets/FuzzProfile.h"
 #include "targets/FuzzRegistry.h"
+#include "targets/FuzzSubtree.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ const Target kTargets[] = {
     {"registry", pellor::fuzz::fuzzRegistry},
     {"profile", pellor::fuzz::fuzzProfile},
     {"numbertext", pellor::fuzz::fuzzNumberText},
+    {"subtree", pellor::fuzz::fuzzSubtree},
 };
 
 } // namespace

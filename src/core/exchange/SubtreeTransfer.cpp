@@ -1,6 +1,9 @@
 #include "core/exchange/SubtreeTransfer.h"
 
+#include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
+#include "core/document/commands/InsertSubtree.h"
+#include "core/exchange/PasteNames.h"
 #include "core/exchange/SubtreeOwner.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
@@ -81,6 +84,27 @@ bool SubtreeTransfer::wellFormed(const TreeNode& node, Kind kind) {
     return true;
 }
 
+bool SubtreeTransfer::takeRead(NodeTree& scratch, TreeNode& target, Kind kind, Result& result,
+                               QString& why) {
+    if (!wellFormed(target, kind)) {
+        why = kind == Kind::Controller ? QStringLiteral("no controller") : QStringLiteral("no item");
+        return false;
+    }
+    // Images follow the objects, as after reading a document (a node may come without the
+    // colour at which the reader chooses them).
+    TreeRules::ShowAllImages(scratch);
+    std::shared_ptr<TreeNode> node = scratch.take(&target);
+    if (const std::optional<PasteNames::Refusal> refusal = PasteNames::checkSubtree(*node)) {
+        why = QStringLiteral("the name \"%1\" cannot be given to a node").arg(refusal->name);
+        result.detail = why;
+        result.messageId = refusal->messageId; // 0 for a node without a name
+        result.argument = refusal->argument;
+        return false;
+    }
+    result.node = std::move(node);
+    return true;
+}
+
 SubtreeTransfer::Result SubtreeTransfer::readPasted(const QString& xml, Kind kind,
                                                     const NodeTree& tree,
                                                     const TreeNode* destination) {
@@ -93,6 +117,10 @@ SubtreeTransfer::Result SubtreeTransfer::readPasted(const QString& xml, Kind kin
     };
     if (xml.size() > kMaxPayloadChars)
         return refuse(QStringLiteral("more than %1 MB").arg(kMaxPayloadChars / (1024 * 1024)));
+    const TreeNode* parent = kind == Kind::Controller ? tree.firstNode() : destination;
+    const bool holdsItems = TreeRules::controllerOf(parent) || TreeRules::groupOf(parent);
+    if (!parent || parent->tree() != &tree || (kind == Kind::Item && !holdsItems))
+        return refuse(QStringLiteral("no place for it"));
     if (rootElement(xml) != u"INode")
         return refuse(QStringLiteral("no single node"));
 
@@ -100,20 +128,25 @@ SubtreeTransfer::Result SubtreeTransfer::readPasted(const QString& xml, Kind kin
     auto target = scratch->add(nullptr);
     clsNodesSerializer s;
     documentSettings(s);
-    SubtreeOwner owner(tree, kind == Kind::Item ? destination : nullptr, s);
+    SubtreeOwner owner(tree, s);
     s.setOwner(&owner);
     if (!s.Deserialize(target, xml, {})) {
         result.detail = s.errorString();
         return refuse(result.detail);
     }
-    if (!wellFormed(*target, kind))
-        return refuse(kind == Kind::Controller ? QStringLiteral("no controller")
-                                               : QStringLiteral("no item"));
-    result.node = scratch->take(target.get());
+    QString why;
+    if (!takeRead(*scratch, *target, kind, result, why))
+        return result.messageId ? result : refuse(why);
+    // The name is settled once the node is complete, whatever order its elements came in.
+    QString name = result.node->text();
+    if (PasteNames::RenameOnSiblingClash(*parent, name))
+        result.node->setText(name);
     if (kind == Kind::Controller)
         placeController(*result.node);
-    else if (destination)
-        placeItem(*result.node, *destination);
+    else
+        placeItem(*result.node, *parent);
+    if (!tree.canInsert(parent, *result.node))
+        return refuse(QStringLiteral("its keys are in use"));
     return result;
 }
 
@@ -126,13 +159,22 @@ SubtreeTransfer::Result SubtreeTransfer::readImport(const QString& path, const N
         return result;
     }
     probe.close();
+    const auto refuse = [&result, &path](const QString& why) {
+        result.messageId = kNotImportable;
+        result.argument = path;
+        result.detail = QStringLiteral("%1: %2").arg(path, why);
+        result.node.reset();
+        return result;
+    };
+    if (!tree.firstNode())
+        return refuse(QStringLiteral("no place for it"));
 
     auto scratch = std::make_shared<NodeTree>();
     auto target = scratch->add(nullptr);
     clsNodesSerializer s;
     documentSettings(s);
     s.Tag = QStringLiteral("INode");
-    SubtreeOwner owner(tree, nullptr, s);
+    SubtreeOwner owner(tree, s);
     owner.setImportTarget(target);
     s.setOwner(&owner);
     const bool read = s.DeserializeFile({}, path, scratch);
@@ -141,15 +183,31 @@ SubtreeTransfer::Result SubtreeTransfer::readImport(const QString& path, const N
         result.argument = owner.refusalArgument();
         return result;
     }
-    if (!read || !wellFormed(*target, Kind::Controller)) {
-        result.messageId = kNotImportable;
-        result.argument = path;
-        result.detail = read ? QStringLiteral("%1: no controller").arg(path) : s.errorString();
+    if (!read)
+        return refuse(s.errorString());
+    QString why;
+    if (!takeRead(*scratch, *target, Kind::Controller, result, why))
+        return result.messageId ? result : refuse(why);
+    // The element's Name attribute was checked while reading; the name is that of its text.
+    if (SubtreeOwner::hasController(tree, result.node->text())) {
+        result.messageId = SubtreeOwner::kControllerExists;
+        result.argument = result.node->text();
+        result.node.reset();
         return result;
     }
-    result.node = scratch->take(target.get());
     placeController(*result.node);
+    if (!tree.canInsert(tree.firstNode(), *result.node))
+        return refuse(QStringLiteral("its keys are in use"));
     return result;
+}
+
+bool SubtreeTransfer::insert(ConfigDocument& document, TreeNode* parent,
+                             const std::shared_ptr<TreeNode>& node, bool select,
+                             const QString& text) {
+    if (!node || !document.nodes().canInsert(parent, *node))
+        return false;
+    document.push(new InsertSubtree(document, parent, node, select, text));
+    return node->tree() == &document.nodes();
 }
 
 void SubtreeTransfer::placeController(TreeNode& node) {
@@ -163,21 +221,26 @@ void SubtreeTransfer::placeController(TreeNode& node) {
 }
 
 void SubtreeTransfer::RekeyPastedChildren(TreeNode& controller, const QString& ctrlName) {
+    // The tree texts are the names: every object below is named after its node and place.
     const QString ctrlKey = TreeRules::controllerKey(ctrlName);
     for (const auto& child : controller.children()) {
         const QString key = ctrlKey + u'\\' + child->text();
         child->setKey(key);
         if (auto* group = TreeRules::groupOf(child.get())) {
             group->m_strCtrlName = ctrlName;
+            group->m_strGrpName = child->text();
             for (const auto& member : child->children()) {
                 member->setKey(key + u'\\' + member->text());
                 if (auto* item = TreeRules::itemOf(member.get())) {
                     item->m_strCtrlName = ctrlName;
                     item->IsGroupMember = true;
+                    item->m_strItemName = u'[' + child->text() + u']' + member->text();
                 }
             }
         } else if (auto* item = TreeRules::itemOf(child.get())) {
             item->m_strCtrlName = ctrlName;
+            item->IsGroupMember = false;
+            item->m_strItemName = child->text();
         }
     }
 }

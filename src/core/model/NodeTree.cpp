@@ -83,20 +83,30 @@ std::shared_ptr<TreeNode> NodeTree::take(TreeNode* node) {
     return taken;
 }
 
-bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree) {
-    if (!subtree || subtree->m_tree || subtree->m_parent || (parent && parent->m_tree != this))
+bool NodeTree::canInsert(const TreeNode* parent, const TreeNode& subtree) const {
+    if (subtree.m_tree || subtree.m_parent || (parent && parent->m_tree != this))
         return false;
     // Every key of the subtree must be free, and no key may repeat within it.
-    std::vector<TreeNode*> nodes{subtree.get()};
+    std::vector<const TreeNode*> nodes{&subtree};
     QSet<QString> keys;
     for (size_t i = 0; i < nodes.size(); ++i) {
-        TreeNode* n = nodes[i];
+        const TreeNode* n = nodes[i];
         if (!n->m_key.isEmpty() && (nodeByKey(n->m_key) || keys.contains(n->m_key)))
             return false;
         keys.insert(n->m_key);
         for (const auto& c : n->m_children)
             nodes.push_back(c.get());
     }
+    return true;
+}
+
+bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree) {
+    if (!subtree || !canInsert(parent, *subtree))
+        return false;
+    std::vector<TreeNode*> nodes{subtree.get()};
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (const auto& c : nodes[i]->m_children)
+            nodes.push_back(c.get());
     auto& siblings = childrenOf(parent);
     const size_t at = row < 0 ? siblings.size() : std::min(size_t(row), siblings.size());
     NodeTreeObserver* watcher = observer();

@@ -39,6 +39,8 @@ public:
     // position row (clamped to the end). False, and nothing changes, when the subtree is still
     // in a tree or one of its keys is in use.
     bool insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>& subtree);
+    // Whether insert() would take the subtree under parent, told before anything changes.
+    bool canInsert(const TreeNode* parent, const TreeNode& subtree) const;
     // Gives the children of each listed parent (the top level for nullptr) a new order: each
     // order must hold exactly the parent's current children. Told to the observer as one
     // change. False, and nothing changes, when an order is not such a permutation.

@@ -2,7 +2,6 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
-#include "core/document/commands/InsertSubtree.h"
 #include "core/exchange/SubtreeTransfer.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
@@ -94,11 +93,12 @@ void TransferActions::TreePaste(TreeNode* target) {
             return;
         }
     }
-    const QString name = read.node->text();
-    auto* command = new InsertSubtree(m_document, destination, read.node, true,
-                                      m_locale.GetStringArgs(20019, {name}));
-    m_document.push(command);
-    emit subtreeInserted(command->node());
+    if (!SubtreeTransfer::insert(m_document, destination, read.node, true,
+                                 m_locale.GetStringArgs(20019, {read.node->text()}))) {
+        warn(20005, {QStringLiteral("its keys are in use")});
+        return;
+    }
+    emit subtreeInserted(read.node.get());
 }
 
 void TransferActions::ExportSubtree() {
@@ -137,11 +137,12 @@ bool TransferActions::ImportSubtree() {
         warn(read.messageId, {read.argument});
         return false;
     }
-    const QString name = read.node->text();
-    auto* command = new InsertSubtree(m_document, m_document.root(), read.node, false,
-                                      m_locale.GetStringArgs(20020, {name}));
-    m_document.push(command);
-    emit subtreeInserted(command->node());
+    if (!SubtreeTransfer::insert(m_document, m_document.root(), read.node, false,
+                                 m_locale.GetStringArgs(20020, {read.node->text()}))) {
+        warn(20006, {*path});
+        return false;
+    }
+    emit subtreeInserted(read.node.get());
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
-#include "core/document/commands/InsertSubtree.h"
 #include "core/document/commands/RemoveNodes.h"
 #include "core/exchange/PasteNames.h"
 #include "core/exchange/SubtreeTransfer.h"
@@ -35,14 +34,36 @@ struct Doc : fixtures::OpenedSample {
         TreeNode* parent = kind == Kind::Controller ? doc.root() : node(destination);
         SubtreeTransfer::Result r = SubtreeTransfer::readPasted(xml, kind, doc.nodes(), parent);
         lastMessage = r.messageId;
+        lastArgument = r.argument;
         if (!r.node)
             return nullptr;
-        auto* command = new InsertSubtree(doc, parent, r.node, true, QString());
-        doc.push(command);
-        return command->node();
+        return SubtreeTransfer::insert(doc, parent, r.node, true, QString()) ? r.node.get() : nullptr;
     }
     int lastMessage = 0;
+    QString lastArgument;
 };
+
+// The sample tree with one node renamed: "controller" RC1, "group" G1, "member" Temp (in
+// G1), "item" Pressure (directly under RC1). Only the node's text changes; its object keeps
+// the old name, as a hand-edited file would have it.
+fixtures::SampleTree sampleWithName(const QString& where, const QString& name) {
+    fixtures::SampleTree t = fixtures::makeSampleTree();
+    TreeNode* node = where == u"controller" ? t.rc1
+                     : where == u"group"    ? t.g1
+                     : where == u"member"   ? t.temp
+                                            : t.pressure;
+    node->setText(name);
+    return t;
+}
+
+// Reads an export file holding the text into a new document.
+SubtreeTransfer::Result importText(const QString& xml, ConfigDocument& into) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("in.plx"));
+    if (!fixtures::writeAll(file, xml.toUtf8()))
+        qFatal("cannot write %s", qPrintable(file));
+    return SubtreeTransfer::readImport(file, into.nodes());
+}
 
 QStringList keysBelow(const TreeNode* node) {
     QStringList keys;
@@ -215,10 +236,9 @@ private slots:
         const QByteArray withoutRc1 = d.saved();
         r = SubtreeTransfer::readImport(file, d.doc.nodes());
         QVERIFY(r.node);
-        auto* command = new InsertSubtree(d.doc, d.doc.root(), r.node, false, QString());
-        d.doc.push(command);
+        QVERIFY(SubtreeTransfer::insert(d.doc, d.doc.root(), r.node, false, QString()));
         QString again;
-        QVERIFY(SubtreeTransfer::serialize(*command->node(), again));
+        QVERIFY(SubtreeTransfer::serialize(*r.node, again));
         // The same subtree; only its previous sibling differs, as it now comes after RC2.
         const QRegularExpression previous(QStringLiteral("\t<Previous(/>|>[^<]*</Previous>)\r\n"));
         QCOMPARE(QString(again).remove(previous), QString(exported).remove(previous));
@@ -239,6 +259,12 @@ private slots:
         QTest::newRow("not XML at all") << QByteArray("PK zip data") << 20006;
         QTest::newRow("an item, not a controller")
             << fixtures::serialize(*fixtures::makeSampleTree().temp).toUtf8() << 20006;
+        // The name checked while reading is that of the element; the node's text counts too.
+        QTest::newRow("a controller whose text the tree has")
+            << fixtures::serialize(*fixtures::makeSampleTree().rc1)
+                   .replace(QStringLiteral("Name=\"RC1\""), QStringLiteral("Name=\"RC9\""))
+                   .toUtf8()
+            << 109;
     }
 
     void importRefusals() {
@@ -253,6 +279,161 @@ private slots:
         QVERIFY(!r.node);
         QCOMPARE(r.messageId, message);
         QCOMPARE(d.saved(), before);
+    }
+
+    // Names the add command refuses are refused wherever they stand in what is pasted or
+    // imported, with the add command's message; a node without a name with the message of
+    // what cannot be pasted or imported.
+    void namesTheAddCommandRefuses_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("argument");
+        const struct {
+            const char* name;
+            int message;
+            const char* argument;
+        } refused[] = {
+            {"A\\B", 125, "\\"}, {"A#B", 126, "#"}, {"A$B", 127, "$"}, {"A:B", 128, ":"},
+            {"A!B", 129, "!"},   {"A,B", 129, ","}, {"12", 130, ""},   {"1.5", 130, ""},
+            {"1E3", 130, ""},    {"-4", 130, ""},   {"&H1F", 130, ""}, {" 42 ", 130, ""},
+            {"", 0, ""},         {"   ", 0, ""},
+        };
+        for (const char* where : {"controller", "group", "member", "item"})
+            for (const auto& r : refused)
+                QTest::newRow(qPrintable(QStringLiteral("%1 \"%2\"").arg(where, r.name)))
+                    << where << QString::fromUtf8(r.name) << r.message
+                    << QString::fromUtf8(r.argument);
+        QTest::newRow("group \"G]1\"") << "group" << "G]1" << 20004 << "]";
+    }
+
+    void namesTheAddCommandRefuses() {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(int, message);
+        QFETCH(QString, argument);
+        const fixtures::SampleTree t = sampleWithName(where, name);
+        const QString controller = fixtures::serialize(*t.rc1);
+
+        // Pasted as a controller into the sample document.
+        Doc d;
+        const QByteArray before = d.saved();
+        QVERIFY(!d.paste(controller, Kind::Controller));
+        QCOMPARE(d.lastMessage, message ? message : 20005);
+        if (message)
+            QCOMPARE(d.lastArgument, argument);
+        QCOMPARE(d.saved(), before);
+        QCOMPARE(d.doc.undoStack().count(), 0);
+
+        // An item pasted on its own.
+        if (where == u"member" || where == u"item") {
+            const TreeNode* item = where == u"member" ? t.temp : t.pressure;
+            QVERIFY(!d.paste(fixtures::serialize(*item), Kind::Item, QStringLiteral("Engine\\RC2")));
+            QCOMPARE(d.lastMessage, message ? message : 20005);
+            QCOMPARE(d.saved(), before);
+        }
+
+        // Imported into a new document.
+        ProgramState state;
+        ConfigDocument empty(state);
+        empty.newDocument(22);
+        const SubtreeTransfer::Result r = importText(controller, empty);
+        QVERIFY(!r.node);
+        QCOMPARE(r.messageId, message ? message : 20006);
+        if (message)
+            QCOMPARE(r.argument, argument);
+        QCOMPARE(empty.nodes().Count(), 1);
+    }
+
+    // Names the add command takes come in as it stores them: trimmed of spaces.
+    void namesTheAddCommandTakes_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("controller with spaces around") << "controller" << "  New 1 " << "New 1";
+        QTest::newRow("group with spaces around") << "group" << " G 2" << "G 2";
+        QTest::newRow("member with spaces around") << "member" << "Temp " << "Temp";
+        QTest::newRow("item holding ] and [") << "item" << "a]b[c" << "a]b[c";
+        QTest::newRow("item like a number with a unit") << "item" << "12mm" << "12mm";
+    }
+
+    void namesTheAddCommandTakes() {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(QString, stored);
+        const fixtures::SampleTree t = sampleWithName(where, name);
+        ProgramState state;
+        ConfigDocument empty(state);
+        empty.newDocument(22);
+        const SubtreeTransfer::Result r = importText(fixtures::serialize(*t.rc1), empty);
+        QVERIFY2(r.node, qPrintable(r.detail));
+        QVERIFY(SubtreeTransfer::insert(empty, empty.root(), r.node, false, QString()));
+        const QString ctrl = where == u"controller" ? stored : QStringLiteral("RC1");
+        const QString group = where == u"group" ? stored : QStringLiteral("G1");
+        const QString member = where == u"member" ? stored : QStringLiteral("Temp");
+        const QString item = where == u"item" ? stored : QStringLiteral("Pressure");
+        const QString ctrlKey = QStringLiteral("Engine\\") + ctrl;
+        QCOMPARE(TreeRules::controllerOf(r.node.get())->RSQLCtrlName, ctrl);
+        TreeNode* g = empty.nodes().nodeByKey(ctrlKey + u'\\' + group);
+        QVERIFY(g);
+        QCOMPARE(g->text(), group);
+        QCOMPARE(TreeRules::groupOf(g)->m_strGrpName, group);
+        TreeNode* m = empty.nodes().nodeByKey(ctrlKey + u'\\' + group + u'\\' + member);
+        QVERIFY(m);
+        QCOMPARE(TreeRules::itemOf(m)->m_strItemName, u'[' + group + u']' + member);
+        TreeNode* i = empty.nodes().nodeByKey(ctrlKey + u'\\' + item);
+        QVERIFY(i);
+        QCOMPARE(TreeRules::itemOf(i)->m_strItemName, item);
+        QCOMPARE(TreeRules::itemOf(i)->FullName(), i->key());
+    }
+
+    // Two children of one node with one name would share a key: refused as the add command
+    // refuses a group beside a child of its name (349; two items: 134, see the editor's
+    // reproducers); another letter case is a different name, as for a rename.
+    void childrenOfOneName_data() {
+        QTest::addColumn<QString>("where"); // the node given the name of a sibling
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("message");
+        QTest::newRow("item named as the group before it") << "item" << "G1" << 349;
+        QTest::newRow("group named as the item after it") << "group" << "Pressure" << 349;
+        QTest::newRow("other letter case") << "item" << "g1" << 0;
+    }
+
+    void childrenOfOneName() {
+        QFETCH(QString, where);
+        QFETCH(QString, name);
+        QFETCH(int, message);
+        const QString controller = fixtures::serialize(*sampleWithName(where, name).rc1);
+        Doc d;
+        TreeNode* pasted = d.paste(controller, Kind::Controller);
+        QCOMPARE(d.lastMessage, message);
+        QCOMPARE(pasted != nullptr, message == 0);
+        ProgramState state;
+        ConfigDocument empty(state);
+        empty.newDocument(22);
+        QCOMPARE(importText(controller, empty).messageId, message);
+    }
+
+    // Objects are named after their nodes and places, whatever names they carried.
+    void objectsAreNamedAfterTheirNodes() {
+        fixtures::SampleTree t = fixtures::makeSampleTree();
+        auto* temp = TreeRules::itemOf(t.temp);
+        temp->m_strItemName = QStringLiteral("[Elsewhere]Other");
+        temp->IsGroupMember = false;
+        TreeRules::itemOf(t.pressure)->IsGroupMember = true;
+        TreeRules::groupOf(t.g1)->m_strGrpName = QStringLiteral("G9");
+        Doc d;
+        TreeNode* pasted = d.paste(fixtures::serialize(*t.rc1), Kind::Controller);
+        QVERIFY(pasted);
+        for (const QString& key : keysBelow(pasted)) {
+            const TreeNode* n = d.node(key);
+            if (const auto* item = TreeRules::itemOf(n))
+                QCOMPARE(item->FullName(), key);
+        }
+        QCOMPARE(TreeRules::itemOf(d.node(QStringLiteral("Engine\\RC1_1\\G1\\Temp")))->m_strItemName,
+                 QStringLiteral("[G1]Temp"));
+        QCOMPARE(TreeRules::groupOf(d.node(QStringLiteral("Engine\\RC1_1\\G1")))->m_strGrpName,
+                 QStringLiteral("G1"));
     }
 };
 

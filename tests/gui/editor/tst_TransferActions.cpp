@@ -1,5 +1,6 @@
 // Copy and paste through the real clipboard (offscreen), the alias rule, and export and
 // import with the file dialogs answered from a script.
+#include "DocumentFixtures.h"
 #include "NodeObjects.h"
 #include "ScriptedPrompter.h"
 
@@ -14,6 +15,7 @@
 #include "gui/editor/TransferActions.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -59,6 +61,10 @@ struct Transfer {
 bool clipboardHas(const QString& format) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasFormat(format);
+}
+
+QString fixture(const char* name) {
+    return QStringLiteral(PELLOR_TEST_DATA "/fixtures/") + QString::fromUtf8(name);
 }
 
 } // namespace
@@ -179,6 +185,85 @@ private slots:
         other.undoStack().undo();
         QCOMPARE(other.nodes().Count(), 1);
         QCOMPARE(state.itemCount(), 0);
+    }
+
+    // Pastes and imports whose keys met the document's once left the window with a command
+    // the history had already deleted. Each goes in under a name of its own or is refused
+    // with the reason, and the document stays whole (run under the sanitizers).
+    void reproducersOfPastesAndImportsThatClashed_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("how"); // "controller", "item" (pasted) or "import"
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("inserted"); // the new node's key; empty when refused
+        QTest::addColumn<int>("message");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("item whose Text comes before its Tag")
+            << fixture("item-text-before-tag.xml") << "item" << "Engine\\RC1"
+            << "Engine\\RC1\\Pressure_1" << 0 << "";
+        QTest::newRow("controller holding two children of one name")
+            << fixture("controller-two-children-of-one-name.plx") << "import" << "Engine" << ""
+            << 134 << "";
+        QTest::newRow("controller whose name holds a backslash")
+            << fixture("controller-name-with-backslash.xml") << "controller" << "Engine\\RC2"
+            << "" << 125 << "\\";
+        QTest::newRow("controller whose name holds a backslash, imported")
+            << fixture("controller-name-with-backslash.xml") << "import" << "Engine" << "" << 125
+            << "\\";
+    }
+
+    void reproducersOfPastesAndImportsThatClashed() {
+        QFETCH(QString, file);
+        QFETCH(QString, how);
+        QFETCH(QString, target);
+        QFETCH(QString, inserted);
+        QFETCH(int, message);
+        QFETCH(QString, argument);
+        fixtures::OpenedSample sample;
+        ScriptedPrompter prompter;
+        modLocale locale{[] { return 0; }};
+        locale.InitLocale(1033);
+        TransferActions actions(sample.doc, prompter, locale);
+        QList<TreeNode*> told; // what the window is told came in
+        connect(&actions, &TransferActions::subtreeInserted, this,
+                [&told](TreeNode* node) { told << node; });
+        const QByteArray before = sample.saved();
+
+        if (how == u"import")
+            prompter.answerText(file);
+        prompter.answerMessage(MessageResult::Ok);
+        if (how == u"import") {
+            QCOMPARE(actions.ImportSubtree(), !inserted.isEmpty());
+        } else {
+            QFile in(file);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            CustomClipboard clipboard;
+            const long format = clipboard.AddFormat(how == u"controller" ? ClipboardFormats::Controller
+                                                                        : ClipboardFormats::Item);
+            QVERIFY(clipboard.ClipboardOpen());
+            QVERIFY(clipboard.ClearClipboard());
+            QVERIFY(clipboard.SetTextData(format, QString::fromUtf8(in.readAll())));
+            clipboard.ClipboardClose();
+            actions.TreePaste(sample.node(target));
+        }
+
+        if (inserted.isEmpty()) {
+            QVERIFY(told.isEmpty());
+            QString shown;
+            for (const auto& a : prompter.asked())
+                if (a.kind == QLatin1String("message"))
+                    shown = a.text;
+            QCOMPARE(shown, locale.GetStringArgs(message, {argument}));
+            QCOMPARE(sample.doc.undoStack().count(), 0);
+            QCOMPARE(sample.saved(), before);
+            return;
+        }
+        TreeNode* node = sample.node(inserted);
+        QVERIFY(node);
+        QCOMPARE(told, QList<TreeNode*>{node});
+        QCOMPARE(TreeRules::itemOf(node)->FullName(), inserted);
+        QCOMPARE(sample.doc.undoStack().count(), 1);
+        sample.doc.undoStack().undo();
+        QCOMPARE(sample.saved(), before);
     }
 };
 
