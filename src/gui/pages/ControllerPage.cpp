@@ -56,6 +56,8 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     addCell(grid, 0, 0, text(2, connection), "Controller Name : #3042");
     cmbProvider = dropDown(QStringLiteral("cmbProvider"), connection, true);
     cmbProvider->setInsertPolicy(QComboBox::NoInsert);
+    // Provider names are long dotted identifiers: the box is as wide as the longest.
+    cmbProvider->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     addCell(grid, 0, 2, cmbProvider, "Provider Name  : #3044");
     addCell(grid, 1, 0, text(1, connection), "Machine : #3043");
     addCell(grid, 1, 2, text(3, connection), "Option : #3041");
