@@ -441,6 +441,9 @@ QSize frmPellorConfig::neededInnerSize() const {
 void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
     if (m_placementStored)
         return;
+    // Lists filled a moment ago (the providers) have asked for more room: let the layouts
+    // take it in before they are measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QRect frame = frameGeometry();
     const QRect inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),

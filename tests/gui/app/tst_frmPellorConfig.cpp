@@ -39,6 +39,8 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -413,6 +415,19 @@ private slots:
             QVERIFY2(whole.width() <= room.width() && whole.height() <= room.height(),
                      qPrintable(QStringLiteral("tab %1 needs %2x%3, has %4x%5").arg(i).arg(whole.width())
                                     .arg(whole.height()).arg(room.width()).arg(room.height())));
+            // The lists show their entries whole too, at the size the page has.
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (QComboBox* list : area->widget()->findChildren<QComboBox*>()) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                option.editable = list->isEditable();
+                const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                  QStyle::SC_ComboBoxEditField, list);
+                for (int k = 0; k < list->count(); ++k)
+                    QVERIFY2(field.width() >= list->fontMetrics().horizontalAdvance(list->itemText(k)),
+                             qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(k)));
+            }
         }
         QVERIFY(e.window->statusBar()->width() >= e.window->statusBar()->sizeHint().width());
         if (word.isEmpty()) {
