@@ -422,7 +422,7 @@ void frmPellorConfig::applyStoredPlacement() {
     m_placementStored = true;
 }
 
-QSize frmPellorConfig::neededInnerSize() const {
+QSize frmPellorConfig::pagesShortfall() const {
     // The pages scroll inside the tab control; each needs its size hint to show whole, and
     // they all share the room the current one has now.
     QTabWidget* tabs = m_ui.tabProperty;
@@ -433,9 +433,7 @@ QSize frmPellorConfig::neededInnerSize() const {
         if (tabs->isTabVisible(i) && area && area->widget())
             page = page.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
     }
-    const QSize more = (page - room).expandedTo(QSize(0, 0));
-    const int width = std::max(size().width() + more.width(), statusBar()->sizeHint().width());
-    return QSize(width, size().height() + more.height()).expandedTo(minimumSizeHint());
+    return (page - room).expandedTo(QSize(0, 0));
 }
 
 void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
@@ -448,16 +446,26 @@ void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
     const QRect inner = geometry();
     const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize more = pagesShortfall();
     const int treeWidth = m_ui.tvList->width();
-    const QRect chosen = FirstRunPlacement::choose(neededInnerSize(), margins, available);
+    const int pagesWidth = m_ui.tabProperty->width() + more.width();
+    const QSize needed = QSize(std::max(size().width() + more.width(), statusBar()->sizeHint().width()),
+                               size().height() + more.height())
+                             .expandedTo(minimumSizeHint());
+    const QRect chosen = FirstRunPlacement::choose(needed, margins, available);
     resize(chosen.size());
     move(chosen.topLeft() - QPoint(margins.left(), margins.top()));
     // The window system applies the new geometry, then the layouts follow it.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The tree keeps its width; the pages take what was added.
+    // The pages get what they need first; the tree keeps its width when there is room, and
+    // gives some of it up (never below a narrow column) on a small screen.
     const QList<int> sizes = m_ui.splitter->sizes();
-    if (sizes.size() == 2)
-        m_ui.splitter->setSizes({treeWidth, sizes[0] + sizes[1] - treeWidth});
+    if (sizes.size() == 2) {
+        const int total = sizes[0] + sizes[1];
+        constexpr int kNarrowTree = 140;
+        const int tree = std::max(std::min(treeWidth, total - pagesWidth), std::min(treeWidth, kNarrowTree));
+        m_ui.splitter->setSizes({tree, total - tree});
+    }
 }
 
 void frmPellorConfig::fitStoredOuterSize() {

@@ -113,7 +113,8 @@ private:
     void applyStoredPlacement();
     void storePlacement();
     void fitStoredOuterSize();
-    QSize neededInnerSize() const;
+    // How much more room than they have now the pages need to show whole.
+    QSize pagesShortfall() const;
     void setToolbarImages();
     void syncDefaultControllerList();
     void showTreeState(TreeNode* from = nullptr);
