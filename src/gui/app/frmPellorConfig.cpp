@@ -449,9 +449,15 @@ void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
     const QSize more = pagesShortfall();
     const int treeWidth = m_ui.tvList->width();
     const int pagesWidth = m_ui.tabProperty->width() + more.width();
-    const QSize needed = QSize(std::max(size().width() + more.width(), statusBar()->sizeHint().width()),
-                               size().height() + more.height())
-                             .expandedTo(minimumSizeHint());
+    // The message pane also shows the drag hint whole.
+    QLabel* pane = m_ui.sbarPanel[1];
+    const int hintRoom = pane->fontMetrics().horizontalAdvance(text(101)) + 2 * pane->frameWidth() +
+                         2 * pane->margin() + 8;
+    const int statusWidth = statusBar()->width() + std::max(0, hintRoom - pane->width());
+    const QSize needed =
+        QSize(std::max({size().width() + more.width(), statusBar()->sizeHint().width(), statusWidth}),
+              size().height() + more.height())
+            .expandedTo(minimumSizeHint());
     const QRect chosen = FirstRunPlacement::choose(needed, margins, available);
     resize(chosen.size());
     move(chosen.topLeft() - QPoint(margins.left(), margins.top()));

@@ -430,6 +430,8 @@ private slots:
             }
         }
         QVERIFY(e.window->statusBar()->width() >= e.window->statusBar()->sizeHint().width());
+        QLabel* pane = e.window->ui().sbarPanel[1]; // the drag hint shows whole in it
+        QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(e.text(101)));
         if (word.isEmpty()) {
             QComboBox* provider = e.window->pages().controllerPage()->cmbProvider;
             const QString name = QStringLiteral("QuarnProvider.DummySimulation.Controller");
