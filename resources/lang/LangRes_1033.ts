@@ -3713,5 +3713,20 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Comparison summary for Compare with Saved Version; %1% is the number of differences, %2% the file.</extracomment>
         <translation>%1% differences from the saved version %2%: Save would store them.</translation>
     </message>
+    <message id="20060">
+        <source>A text can be at most %1% bytes long (in UTF-8) to be stored in a configuration document. This change is not taken.</source>
+        <extracomment>A text box refused a paste or key that would make its text longer than a document can hold; %1% is the limit.</extracomment>
+        <translation>A text can be at most %1% bytes long (in UTF-8) to be stored in a configuration document. This change is not taken.</translation>
+    </message>
+    <message id="20061">
+        <source>The changes to %1% are not stored: one of its texts is longer than the %2% bytes (in UTF-8) a configuration document can hold. Shorten it and try again.</source>
+        <extracomment>Writing back the property pages or a dialog refused a text; %1% is the node's name, %2% the limit.</extracomment>
+        <translation>The changes to %1% are not stored: one of its texts is longer than the %2% bytes (in UTF-8) a configuration document can hold. Shorten it and try again.</translation>
+    </message>
+    <message id="20062">
+        <source>The connection string would be longer than the %1% bytes (in UTF-8) a configuration document can hold. Shorten its parameters.</source>
+        <extracomment>History database window, OK: the connection string built from the boxes is too long; %1% is the limit.</extracomment>
+        <translation>The connection string would be longer than the %1% bytes (in UTF-8) a configuration document can hold. Shorten its parameters.</translation>
+    </message>
 </context>
 </TS>

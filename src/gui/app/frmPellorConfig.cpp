@@ -1,5 +1,6 @@
 #include "gui/app/frmPellorConfig.h"
 
+#include "core/app/FirstRunPlacement.h"
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
@@ -10,6 +11,7 @@
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
 #include "core/settings/clsPellorData.h"
+#include "core/profile/clsProfile.h"
 #include "core/platform/CommonAppData.h"
 #include "core/platform/FileExists.h"
 #include "core/platform/PellorLog.h"
@@ -47,6 +49,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTimer>
 #include <QSplitter>
 #include <QTabWidget>
@@ -423,9 +427,69 @@ void frmPellorConfig::applyStoredPlacement() {
         m_settings->m_lFormWidth / kTwipsPerPixel, m_settings->m_lFormHeight / kTwipsPerPixel);
     if (stored.width() <= 0 || stored.height() <= 0)
         return; // nothing stored yet
+    // Without a placement in the profile the settings hold the profile's defaults (640 x 480
+    // pixels): the window then opens at its first-run size instead.
+    clsProfile profile;
+    profile.setFileName(m_settings->appProfilePath());
+    if (profile.GetString(QStringLiteral("Window"), QStringLiteral("FormWidth"), QString()).isEmpty() ||
+        profile.GetString(QStringLiteral("Window"), QStringLiteral("FormHeight"), QString()).isEmpty())
+        return;
     resize(stored.size());
     move(stored.topLeft());
     m_storedOuterSize = stored.size();
+    m_placementStored = true;
+}
+
+QSize frmPellorConfig::pagesShortfall() const {
+    // The pages scroll inside the tab control; each needs its size hint to show whole, and
+    // they all share the room the current one has now.
+    QTabWidget* tabs = m_ui.tabProperty;
+    const QSize room = tabs->currentWidget() ? tabs->currentWidget()->size() : QSize(0, 0);
+    QSize page(0, 0);
+    for (int i = 0; i < tabs->count(); ++i) {
+        const auto* area = qobject_cast<const QScrollArea*>(tabs->widget(i));
+        if (tabs->isTabVisible(i) && area && area->widget())
+            page = page.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
+    }
+    return (page - room).expandedTo(QSize(0, 0));
+}
+
+void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
+    if (m_placementStored)
+        return;
+    // Lists filled a moment ago (the providers) have asked for more room: let the layouts
+    // take it in before they are measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize more = pagesShortfall();
+    const int treeWidth = m_ui.tvList->width();
+    const int pagesWidth = m_ui.tabProperty->width() + more.width();
+    // The message pane also shows the drag hint whole.
+    QLabel* pane = m_ui.sbarPanel[1];
+    const int hintRoom = pane->fontMetrics().horizontalAdvance(text(101)) + 2 * pane->frameWidth() +
+                         2 * pane->margin() + 8;
+    const int statusWidth = statusBar()->width() + std::max(0, hintRoom - pane->width());
+    const QSize needed =
+        QSize(std::max({size().width() + more.width(), statusBar()->sizeHint().width(), statusWidth}),
+              size().height() + more.height())
+            .expandedTo(minimumSizeHint());
+    const QRect chosen = FirstRunPlacement::choose(needed, margins, available);
+    resize(chosen.size());
+    move(chosen.topLeft() - QPoint(margins.left(), margins.top()));
+    // The window system applies the new geometry, then the layouts follow it.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The pages get what they need first; the tree keeps its width when there is room, and
+    // gives some of it up (never below a narrow column) on a small screen.
+    const QList<int> sizes = m_ui.splitter->sizes();
+    if (sizes.size() == 2) {
+        const int total = sizes[0] + sizes[1];
+        constexpr int kNarrowTree = 140;
+        const int tree = std::max(std::min(treeWidth, total - pagesWidth), std::min(treeWidth, kNarrowTree));
+        m_ui.splitter->setSizes({tree, total - tree});
+    }
 }
 
 void frmPellorConfig::fitStoredOuterSize() {
@@ -500,6 +564,8 @@ bool frmPellorConfig::LoadMain() {
     m_pages->controllerPage()->setProviders(ProviderDiscovery::installedProviders(
         m_ctx.registry, [] { QApplication::processEvents(); }));
     selectFirstNode();
+    if (const QScreen* shownOn = screen())
+        fitFirstRunPlacement(shownOn->availableGeometry());
     UpdateToolbarState();
     writeCounters();
     RebuildTitle();

@@ -82,6 +82,9 @@ public:
     // A tool bar button (1..12) is clicked.
     void tbarMain_ButtonClick(int button);
     void UpdateToolbarState();
+    // With no placement stored for the user: the size at which every page and the status bar
+    // show whole, within the available area given (the screen's), centred on it.
+    void fitFirstRunPlacement(const QRect& available);
 
     ConfigDocument& document() const { return *m_document; }
     TreeActions& treeActions() const { return *m_actions; }
@@ -112,6 +115,8 @@ private:
     void applyStoredPlacement();
     void storePlacement();
     void fitStoredOuterSize();
+    // How much more room than they have now the pages need to show whole.
+    QSize pagesShortfall() const;
     void setToolbarImages();
     void syncDefaultControllerList();
     void showTreeState(TreeNode* from = nullptr);
@@ -140,6 +145,7 @@ private:
     bool m_ready = false;
     QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
     QSize m_storedOuterSize; // placement read at start, applied to the frame once shown
+    bool m_placementStored = false; // the editor profile held a placement at start
 };
 
 } // namespace pellor

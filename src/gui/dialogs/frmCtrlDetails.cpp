@@ -64,7 +64,7 @@ frmCtrlDetails::frmCtrlDetails(const modLocale& locale, Prompter& prompter,
                           static_cast<QWidget*>(txtTrigger[0])})
         part->setAccessibleName(condition);
     AccessibleNames::nameControls(this);
-    allowLongTexts(this);
+    limitTextsToDocument(this, m_locale, m_prompter);
     new LeaveCheck(txtCount, [](const QString& t) {
         return DetailNumbers::leaveBoundedField(t, kCountMin, kCountMax, kCountDefault);
     });

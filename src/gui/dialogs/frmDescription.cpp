@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace pellor {
@@ -65,17 +66,25 @@ frmDescription::frmDescription(const modLocale& locale, Prompter& prompter, QWid
     gridDesc->setAccessibleName(m_locale.GetString(7000));
     txtInput->setAccessibleName(m_locale.GetString(UpnpDescription::kValueHeaderId));
     AccessibleNames::nameControls(this);
-    allowLongTexts(this);
+    limitTextsToDocument(this, m_locale, m_prompter);
 
     gridDesc->installEventFilter(this);
+    gridDesc->viewport()->installEventFilter(this);
     txtInput->installEventFilter(this);
     connect(gridDesc, &QTableWidget::cellDoubleClicked, this, [this] {
         if (gridDesc->currentRow() >= 2)
             BeginCellEdit();
     });
-    connect(gridDesc, &QTableWidget::currentCellChanged, this, [this] { EndCellEdit(true); });
+    connect(gridDesc, &QTableWidget::currentCellChanged, this, [this] {
+        // A refused value keeps the grid on the cell it is typed in.
+        if (!EndCellEdit(true))
+            keepEditedCellCurrent();
+    });
     for (QScrollBar* bar : {gridDesc->verticalScrollBar(), gridDesc->horizontalScrollBar()})
-        connect(bar, &QScrollBar::valueChanged, this, [this] { EndCellEdit(true); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (!EndCellEdit(true))
+                txtInput->setGeometry(gridDesc->visualRect(gridDesc->model()->index(m_editRow, 1)));
+        });
     connect(OKButton, &QPushButton::clicked, this, &frmDescription::accept);
     PrintWorkingUPnPDescriptionData(nullptr);
 }
@@ -153,6 +162,7 @@ void frmDescription::BeginCellEdit() {
         return;
     const QRect cell = gridDesc->visualRect(gridDesc->model()->index(row, column));
     txtInput->setGeometry(cell);
+    m_editRow = row;
     txtInput->setText(cellText(row));
     txtInput->show();
     txtInput->setFocus(Qt::OtherFocusReason);
@@ -161,8 +171,9 @@ void frmDescription::BeginCellEdit() {
 }
 
 bool frmDescription::StoreCellText() {
-    QTableWidgetItem* cell = gridDesc->item(gridDesc->currentRow(), 1);
-    if (!cell || gridDesc->currentRow() < 1) {
+    // The value belongs to the cell it was typed in, wherever the grid's current cell is.
+    QTableWidgetItem* cell = gridDesc->item(m_editRow, 1);
+    if (!cell || m_editRow < 1) {
         m_locale.ShowMessage(m_prompter, kWriteFailed);
         return false;
     }
@@ -178,6 +189,11 @@ bool frmDescription::EndCellEdit(bool refocusGrid) {
         m_locale.ShowMessage(m_prompter, kTooLong);
         m_ending = false;
         txtInput->setFocus(Qt::OtherFocusReason);
+        // When the focus is moving away right now, it is taken back once the move is done.
+        QTimer::singleShot(0, txtInput, [this] {
+            if (isEditing())
+                txtInput->setFocus(Qt::OtherFocusReason);
+        });
         return false;
     }
     m_ending = true;
@@ -189,7 +205,21 @@ bool frmDescription::EndCellEdit(bool refocusGrid) {
     return true;
 }
 
+void frmDescription::keepEditedCellCurrent() {
+    if (gridDesc->currentRow() == m_editRow && gridDesc->currentColumn() == 1)
+        return;
+    const QSignalBlocker block(gridDesc);
+    gridDesc->setCurrentCell(m_editRow, 1);
+}
+
 bool frmDescription::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == gridDesc->viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+        isEditing() && !UpnpDescription::fitsCell(txtInput->text())) {
+        // The box has refused to be left (its focus-out came first, with the message): the
+        // click must not choose another cell under it, which would refuse it a second time.
+        return true;
+    }
     if (watched == gridDesc && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {

@@ -56,11 +56,14 @@ protected:
 private:
     void ResetDescriptionGrid();
     bool StoreCellText();
+    // Makes the cell being edited the grid's current cell again (no signals).
+    void keepEditedCellCurrent();
 
     const modLocale& m_locale;
     Prompter& m_prompter;
     std::vector<SetObjectFields::Value> m_printed;
     bool m_ending = false;
+    int m_editRow = 2;       // the row whose value the editing box holds
 };
 
 } // namespace pellor

@@ -8,7 +8,6 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
-#include "gui/dialogs/TextLimits.h"
 #include "gui/pages/PageControls.h"
 
 #include <QCheckBox>
@@ -61,7 +60,6 @@ frmItemDetails::frmItemDetails(const modLocale& locale, PageEnabling::Variant va
     cmbRequestType->setAccessibleName(AccessibleNames::fromCaption(chkItem[2]->text()));
     cmbRequestTypeW->setAccessibleName(AccessibleNames::fromCaption(chkItem[6]->text()));
     AccessibleNames::nameControls(this);
-    allowLongTexts(this);
     for (int i = 0; i < 16; ++i) {
         if (kindOf(i) == Kind::Long)
             new LeaveCheck(txtItem[i], [](const QString& t) { return DetailNumbers::leaveLongField(t); });

@@ -13,7 +13,9 @@
 namespace pellor {
 
 frmObjOptSetting::frmObjOptSetting(QWidget* parent)
-    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
+    // A tool window, not a pop-up menu's: screen readers see only the former. It is shown
+    // modally, so clicks beside it do not reach the main window either.
     setObjectName(QStringLiteral("frmObjOptSetting"));
     auto* layout = borderedPopupBody(this);
     lblObjopt = new QLabel(QStringLiteral("Object Option :#12500"), this);

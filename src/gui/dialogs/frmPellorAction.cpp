@@ -130,7 +130,7 @@ void frmPellorAction::loadSettings() {
     chkServer[3]->setChecked(s.m_bCORBAEnabled);
     txtCorbaOpt->setText(s.m_strCORBAOption);
     chkRacServer->setChecked(s.m_bRacEnabled);
-    listRACOption->addItems(s.m_colRacOpt);
+    addOptionEntries(listRACOption, s.m_colRacOpt);
 
     // The OPC UA values are loaded in every variant, so that OK keeps them where the tab
     // is hidden.
@@ -144,7 +144,7 @@ void frmPellorAction::loadSettings() {
     tabSetting->setTabVisible(OpcUaTab, m_ctx.variant == Tovan);
 
     chkCoAPServer->setChecked(s.m_bCoAPEnabled);
-    listCoAPOption->addItems(s.m_colCoAPOpt);
+    addOptionEntries(listCoAPOption, s.m_colCoAPOpt);
 
     cmbLogType_Change();
     chkServerCorba_Click();
@@ -244,7 +244,7 @@ void frmPellorAction::cmdAdd_Click() {
     const QString entry = ServerOptionStrings::BuildRacOption(
         {txtParam->text(), txtPacketOption->text(), txtEtherOption->text(), txtTimeout->text()});
     if (!entry.isEmpty())
-        listRACOption->addItem(entry);
+        addOptionEntries(listRACOption, {entry});
 }
 
 void frmPellorAction::cmdAddCoAP_Click() {
@@ -252,7 +252,15 @@ void frmPellorAction::cmdAddCoAP_Click() {
         {txtConn->text(), txtSendRetry->text(), txtRecvRetry->text(), txtTout->text(),
          txtPacketOpt->text()});
     if (!entry.isEmpty())
-        listCoAPOption->addItem(entry);
+        addOptionEntries(listCoAPOption, {entry});
+}
+
+void frmPellorAction::addOptionEntries(QListWidget* list, const QStringList& entries) {
+    // An entry wider than the list still shows whole in its tool tip.
+    for (const QString& entry : entries) {
+        auto* item = new QListWidgetItem(entry, list);
+        item->setToolTip(entry);
+    }
 }
 
 void frmPellorAction::deleteSelected(QListWidget* list) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QComboBox;
@@ -131,6 +132,7 @@ private:
     // False when the RAC timeout is refused (message shown, focus kept).
     bool checkRacTimeout();
     static void deleteSelected(QListWidget* list);
+    static void addOptionEntries(QListWidget* list, const QStringList& entries);
 
     Context m_ctx;
     bool m_checkingTimeout = false;

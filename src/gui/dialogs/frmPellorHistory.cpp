@@ -6,6 +6,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/DetailNumbers.h"
+#include "core/document/DocumentTextLimit.h"
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
@@ -34,12 +35,13 @@
 namespace pellor {
 
 namespace {
-// text ids: 165-168, 538
+// text ids: 165-168, 538, 20062
 constexpr int kFileFilter = 165;
 constexpr int kFileTitle = 166;
 constexpr int kUnreadable = 167;
 constexpr int kDelimiter = 168;
 constexpr int kCopyQuestion = 538;
+constexpr int kConnectionTooLong = 20062;
 } // namespace
 
 frmPellorHistory::frmPellorHistory(const modLocale& locale, Prompter& prompter, QWidget* parent)
@@ -50,7 +52,7 @@ frmPellorHistory::frmPellorHistory(const modLocale& locale, Prompter& prompter, 
     LocalizeForm(m_locale, this);
     cmdRefer->setAccessibleName(m_locale.GetString(166)); // named by the file dialog it opens
     AccessibleNames::nameControls(this);
-    allowLongTexts(this);
+    limitTextsToDocument(this, m_locale, m_prompter);
     auto* dataSource = new LeaveCheck(txtADOConn[0], [](const QString& t) -> std::optional<QString> {
         if (ConnectionString::HasConnDelimiter(t))
             return std::nullopt;
@@ -332,15 +334,20 @@ bool frmPellorHistory::eventFilter(QObject* watched, QEvent* event) {
 
 void frmPellorHistory::accept() {
     StoreTabRecord(m_shownTab);
+    // Each box is limited, but the connection string joins six of them.
+    if (DocumentTextLimit::firstTooLong(values())) {
+        m_locale.ShowMessage(m_prompter, kConnectionTooLong, MessageStyle::OkOnly + MessageStyle::Exclamation,
+                             {}, {QString::number(DocumentTextLimit::kMaxBytes)});
+        return;
+    }
     QDialog::accept();
 }
 
 void frmPellorHistory::reject() {
-    // Escape elsewhere and the close box: the maximum is put right, then the window hides.
-    if (chkMaxRecord->isChecked())
-        LeaveCheck::runOn(txtHistory[1]);
-    StoreTabRecord(m_shownTab);
-    QDialog::accept();
+    // Escape elsewhere and the close box discard what was typed since the window opened: the
+    // controls show the workspace again, so the next write-back finds nothing to store.
+    PrintWorkingDatabase();
+    QDialog::reject();
 }
 
 void frmPellorHistory::closeEvent(QCloseEvent* event) {

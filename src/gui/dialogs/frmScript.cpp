@@ -9,6 +9,7 @@
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/ScriptImages.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -47,11 +48,13 @@ frmScript::frmScript(const modLocale& locale, PageEnabling::Variant variant, QWi
 
     tbrScript = new QToolBar(this);
     tbrScript->setObjectName(QStringLiteral("tbrScript"));
-    tbrScript->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* comment = tbrScript->addAction(QStringLiteral("Comment"));
+    tbrScript->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbrScript->setIconSize(QSize(ScriptImages::Size, ScriptImages::Size));
+    QAction* comment = tbrScript->addAction(ScriptImages::icon(ScriptImages::Comment), QStringLiteral("Comment"));
     comment->setObjectName(QStringLiteral("tbrScript_Comment"));
     comment->setToolTip(QStringLiteral("Insert Comment#15006"));
-    QAction* commentIn = tbrScript->addAction(QStringLiteral("CommentIn"));
+    QAction* commentIn =
+        tbrScript->addAction(ScriptImages::icon(ScriptImages::CommentIn), QStringLiteral("CommentIn"));
     commentIn->setObjectName(QStringLiteral("tbrScript_CommentIn"));
     commentIn->setToolTip(QStringLiteral("Remove Comment#15007"));
 
@@ -233,15 +236,26 @@ void frmScript::showEvent(QShowEvent* event) {
 }
 
 void frmScript::reject() {
-    // Escape is the Cancel button.
+    // Escape and the close box are the Cancel button: what was edited since the print is
+    // given up, so the next write-back finds nothing to store.
     m_cancel = true;
+    discardEdits();
     QDialog::reject();
 }
 
+void frmScript::discardEdits() {
+    for (const SetObjectFields::Value& v : m_printed) {
+        if (v.member == "m_strScript")
+            setScriptText(v.value.toString().value_or(QString()));
+        else if (v.member == "m_bNotSafeMode")
+            chkNotSafeMode->setChecked(v.value.toBool().value_or(false));
+    }
+}
+
 void frmScript::closeEvent(QCloseEvent* event) {
-    // The close box only hides the window.
+    // The close box hides the window as Cancel does.
     event->ignore();
-    QDialog::accept();
+    reject();
 }
 
 } // namespace pellor

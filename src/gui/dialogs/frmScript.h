@@ -77,6 +77,8 @@ protected:
 
 private:
     void loadKeywords(const QString& path);
+    // The editor and the box show what was printed last.
+    void discardEdits();
     void commentLines(bool insert);
 
     const modLocale& m_locale;

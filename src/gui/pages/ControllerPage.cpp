@@ -56,6 +56,12 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     addCell(grid, 0, 0, text(2, connection), "Controller Name : #3042");
     cmbProvider = dropDown(QStringLiteral("cmbProvider"), connection, true);
     cmbProvider->setInsertPolicy(QComboBox::NoInsert);
+    // Provider names are long dotted identifiers: the box is never narrower than the longest
+    // (the grid's stretch alone would share the row out evenly and cut it).
+    cmbProvider->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const auto fitProviders = [this] { cmbProvider->setMinimumWidth(cmbProvider->sizeHint().width()); };
+    connect(cmbProvider->model(), &QAbstractItemModel::rowsInserted, this, fitProviders);
+    connect(cmbProvider->model(), &QAbstractItemModel::modelReset, this, fitProviders);
     addCell(grid, 0, 2, cmbProvider, "Provider Name  : #3044");
     addCell(grid, 1, 0, text(1, connection), "Machine : #3043");
     addCell(grid, 1, 2, text(3, connection), "Option : #3041");

@@ -9,6 +9,7 @@
 #include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmPellorHistory.h"
 #include "gui/dialogs/frmScript.h"
+#include "gui/dialogs/TextLimits.h"
 
 namespace pellor {
 
@@ -18,7 +19,11 @@ PageDialogs::PageDialogs(const modLocale& locale, Prompter& prompter,
       m_ctrlDetails(new frmCtrlDetails(locale, prompter, variant, window)),
       m_history(new frmPellorHistory(locale, prompter, window)),
       m_description(new frmDescription(locale, prompter, window)),
-      m_script(new frmScript(locale, variant, window)) {}
+      m_script(new frmScript(locale, variant, window)) {
+    // The other dialogs limit their texts themselves.
+    limitTextsToDocument(m_itemDetails, locale, prompter);
+    limitTextsToDocument(m_script, locale, prompter);
+}
 
 void PageDialogs::printWorkspace(const std::shared_ptr<SerialObject>& workspace) {
     auto w = std::dynamic_pointer_cast<const clsPellorWorkspace>(workspace);

@@ -12,7 +12,10 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/LinkReferences.h"
+#include "core/document/DocumentTextLimit.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/TextLimits.h"
 #include "gui/dialogs/frmLinkSetting.h"
 #include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/pages/ControllerPage.h"
@@ -43,13 +46,14 @@ namespace pellor {
 namespace {
 constexpr int kWarning = MessageStyle::OkOnly + MessageStyle::Exclamation;
 constexpr int kInformation = MessageStyle::OkOnly + MessageStyle::Information;
-// text ids: 102, 110, 161, 347, 429, 20021
+// text ids: 102, 110, 161, 347, 429, 20021, 20061
 constexpr int kMsgSamplingRate = 102;
 constexpr int kMsgNotStored = 110;
 constexpr int kLinkToolTip = 161;
 constexpr int kMsgNotShown = 347;
 constexpr int kMsgAliasLink = 429;
 constexpr int kEditText = 20021;
+constexpr int kMsgTextTooLong = 20061;
 constexpr int kTwipsPerPixel = 15;
 } // namespace
 
@@ -91,6 +95,17 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
     }
     QWidget* window = tabs->window();
     m_objectOptions = new frmObjOptSetting(window);
+    // A window of its own: localised and named like the link pop-up.
+    LocalizeForm(m_locale, m_objectOptions);
+    AccessibleNames::nameControls(m_objectOptions);
+    m_objectOptions->setAccessibleName(AccessibleNames::fromCaption(m_objectOptions->lblObjopt->text()));
+    for (QWidget* page : {static_cast<QWidget*>(m_workspace), static_cast<QWidget*>(m_controller),
+                          static_cast<QWidget*>(m_item), static_cast<QWidget*>(m_objectOptions)})
+        limitTextsToDocument(page, m_locale, m_prompter);
+    if (m_robot) {
+        limitTextsToDocument(m_robot->controllerPage(), m_locale, m_prompter);
+        limitTextsToDocument(m_robot->variablePage(), m_locale, m_prompter);
+    }
     m_dialogs = std::make_unique<PageDialogs>(locale, prompter, pageVariant(), window);
     wirePages();
 }
@@ -400,6 +415,13 @@ void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields
         return;
     auto command = std::make_unique<SetObjectFields>(
         m_document, *node, values, m_locale.GetStringArgs(kEditText, {node->text()}));
+    // Texts reach the page boxes past their limit too (a drop, the link pop-up, a connection
+    // string built of several boxes): a document that could not be read again is never made.
+    if (DocumentTextLimit::firstTooLong(values)) {
+        m_locale.ShowMessage(m_prompter, kMsgTextTooLong, kWarning, {},
+                             {node->text(), QString::number(DocumentTextLimit::kMaxBytes)});
+        return;
+    }
     if (prepare)
         prepare(*command);
     if (command->changesNothing())
@@ -686,6 +708,7 @@ void PropertyPages::startLinkMode() {
     m_document.state().setLinkMode(true);
     m_link = new frmLinkSetting(m_locale.GetString(kMsgAliasLink), m_tabs->window());
     LocalizeForm(m_locale, m_link);
+    limitTextsToDocument(m_link, m_locale, m_prompter);
     m_link->m_strLink = m_item->txtItem[3]->text();
     m_link->load();
     connect(m_link, &frmLinkSetting::linkAccepted, this, [this](const QString& link) {

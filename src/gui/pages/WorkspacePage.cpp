@@ -55,6 +55,7 @@ WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
     chkHistory = checkBox(QStringLiteral("chkHistory"), "History#3056", history);
     historyForm->addRow(chkHistory);
     cmbTableType = dropDown(QStringLiteral("cmbTableType"), history);
+    cmbTableType->setSizeAdjustPolicy(QComboBox::AdjustToContents); // its row does not stretch it
     cmdDatabase = button(QStringLiteral("cmdDatabase"), "&Database...#3057", history);
     addRow(historyForm, cmbTableType, "Table Type : #3058", rowOf(history, {cmbTableType, cmdDatabase}));
     page->addWidget(history);

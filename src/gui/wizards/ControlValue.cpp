@@ -18,13 +18,20 @@ Variant GetControlValue(const QWidget* objControl) {
     return Variant();
 }
 
+void showLabelValue(QLabel* label, const QString& value) {
+    label->setText(value);
+    // A screen reader names the label by its caption (the label in front of it) and reads
+    // the value shown as its description.
+    label->setAccessibleDescription(value);
+}
+
 void SetControlValue(QWidget* objControl, const Variant& vntValue) {
     if (auto* edit = qobject_cast<QLineEdit*>(objControl))
         edit->setText(ControlValueRules::textOf(vntValue));
     else if (auto* check = qobject_cast<QCheckBox*>(objControl))
         check->setChecked(ControlValueRules::ticks(vntValue));
     else if (auto* label = qobject_cast<QLabel*>(objControl))
-        label->setText(ControlValueRules::textOf(vntValue));
+        showLabelValue(label, ControlValueRules::textOf(vntValue));
 }
 
 } // namespace pellor

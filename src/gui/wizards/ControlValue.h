@@ -2,6 +2,8 @@
 
 #include "core/model/Variant.h"
 
+class QLabel;
+class QString;
 class QWidget;
 
 namespace pellor {
@@ -11,5 +13,8 @@ namespace pellor {
 // value. SetControlValue is the reverse (see ControlValueRules); other controls are left alone.
 Variant GetControlValue(const QWidget* objControl);
 void SetControlValue(QWidget* objControl, const Variant& vntValue);
+// A label that shows a value: its text, and its accessible description, so that a screen
+// reader says the value after the caption that names the label.
+void showLabelValue(QLabel* label, const QString& value);
 
 } // namespace pellor

@@ -5,6 +5,7 @@
 #include "gui/app/EnableControl.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/app/AccessibleNames.h"
+#include "gui/wizards/ControlValue.h"
 #include "gui/wizards/WizardButtons.h"
 
 #include <QComboBox>
@@ -211,10 +212,10 @@ void frmAddVariable::cmbVariableType_Click() {
         enableControl(txtVariableNo, boxes.numberEnabled);
 
     const QString name = VariableChoice::previewName(kind, txtVariableNo->text());
-    lblKestrinVarInfo->setText(
-        classIndex == RobotCatalogue::EmptyClass
-            ? QString()
-            : m_locale.GetString(RobotCatalogue::information(m_model, classIndex, name)));
+    showLabelValue(lblKestrinVarInfo,
+                   classIndex == RobotCatalogue::EmptyClass
+                       ? QString()
+                       : m_locale.GetString(RobotCatalogue::information(m_model, classIndex, name)));
 }
 
 void frmAddVariable::ArrangeNameBoxes() {

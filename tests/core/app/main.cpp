@@ -10,6 +10,7 @@ int runStartUpTests(int argc, char** argv);
 int runTovanDataFolderTests(int argc, char** argv);
 int runInstanceGuardTests(int argc, char** argv);
 int runProgramPathsTests(int argc, char** argv);
+int runFirstRunPlacementTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     int failures = 0;
     for (auto run : {runCommandLineTests, runVariantTableTests, runStartUpTests,
-                     runTovanDataFolderTests, runInstanceGuardTests, runProgramPathsTests})
+                     runTovanDataFolderTests, runInstanceGuardTests, runProgramPathsTests,
+                     runFirstRunPlacementTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

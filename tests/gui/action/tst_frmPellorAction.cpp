@@ -248,6 +248,20 @@ private slots:
                                 "Timeout=500, PacketOpt=0:0:0"));
     }
 
+    // An entry wider than its list shows whole in its tool tip, loaded or added.
+    void everyServerEntryShowsWholeInItsToolTip() {
+        SettingsDialogFixture f;
+        f.settings.m_bCoAPEnabled = true;
+        auto d = f.open();
+        d->cmdAdd->click();
+        d->cmdAddCoAP->click();
+        for (QListWidget* list : {d->listRACOption, d->listCoAPOption}) {
+            QVERIFY(list->count() >= 2);
+            for (int i = 0; i < list->count(); ++i)
+                QCOMPARE(list->item(i)->data(Qt::ToolTipRole).toString(), list->item(i)->text());
+        }
+    }
+
     void clickingAnEntryFillsTheBoxes() {
         SettingsDialogFixture f;
         f.settings.m_bCoAPEnabled = true;

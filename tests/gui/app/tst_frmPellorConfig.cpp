@@ -11,6 +11,7 @@
 #include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
 #include "core/registry/FileRegistry.h"
+#include "core/registry/clsRegKey.h"
 #include "core/settings/UserInterfaceLanguage.h"
 #include "core/settings/clsPellorData.h"
 #include "core/profile/clsProfile.h"
@@ -38,7 +39,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -376,6 +381,89 @@ private slots:
         QVERIFY(again.window->LoadMain());
         QCOMPARE(again.window->frameGeometry().size(), outer);
         QCOMPARE(again.window->size(), QSize(700, 500));
+    }
+
+    // With no placement stored, the window opens where every page and the status bar show
+    // whole (the provider name too), but never larger than the screen's available area.
+    void firstRunShowsEveryPageWhole_data() {
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Pellor") << QString();
+        QTest::newRow("Kelvo") << QStringLiteral("UPNP");
+        QTest::newRow("KESTRIN") << QStringLiteral("KESTRIN");
+    }
+    void firstRunShowsEveryPageWhole() {
+        QFETCH(QString, word);
+        Editor e(word, false);
+        {
+            clsRegKey key(*e.registry);
+            QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, QStringLiteral("CLSID\\{P}\\QUARN Provider")), RegError::Success);
+            QCOMPARE(key.SetValue(true, QStringLiteral("Enabled")), RegError::Success);
+            QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, QStringLiteral("CLSID\\{P}\\VersionIndependentProgID")),
+                     RegError::Success);
+            QCOMPARE(key.SetValue(QStringLiteral("QuarnProvider.DummySimulation.Controller"), QString()),
+                     RegError::Success);
+        }
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QVERIFY(e.window->isEnabled());
+        // A screen large enough: everything whole.
+        const QRect large(0, 0, 4000, 3000);
+        e.window->fitFirstRunPlacement(large);
+        QVERIFY(large.contains(e.window->frameGeometry()));
+        QTabWidget* tabs = e.window->ui().tabProperty;
+        const QSize room = tabs->currentWidget()->size();
+        for (int i = 0; i < tabs->count(); ++i) {
+            auto* area = qobject_cast<QScrollArea*>(tabs->widget(i));
+            if (!tabs->isTabVisible(i) || !area)
+                continue;
+            const QSize whole = area->widget()->sizeHint();
+            QVERIFY2(whole.width() <= room.width() && whole.height() <= room.height(),
+                     qPrintable(QStringLiteral("tab %1 needs %2x%3, has %4x%5").arg(i).arg(whole.width())
+                                    .arg(whole.height()).arg(room.width()).arg(room.height())));
+            // The lists show their entries whole too, at the size the page has.
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (QComboBox* list : area->widget()->findChildren<QComboBox*>()) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                option.editable = list->isEditable();
+                const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                  QStyle::SC_ComboBoxEditField, list);
+                for (int k = 0; k < list->count(); ++k)
+                    QVERIFY2(field.width() >= list->fontMetrics().horizontalAdvance(list->itemText(k)),
+                             qPrintable(list->objectName() + QStringLiteral(": ") + list->itemText(k)));
+            }
+        }
+        QVERIFY(e.window->statusBar()->width() >= e.window->statusBar()->sizeHint().width());
+        QLabel* pane = e.window->ui().sbarPanel[1]; // the drag hint shows whole in it
+        QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(e.text(101)));
+        if (word.isEmpty()) {
+            QComboBox* provider = e.window->pages().controllerPage()->cmbProvider;
+            const QString name = QStringLiteral("QuarnProvider.DummySimulation.Controller");
+            QVERIFY(provider->findText(name) >= 0);
+            QVERIFY(provider->sizeHint().width() > provider->fontMetrics().horizontalAdvance(name));
+            QVERIFY(provider->width() >= provider->sizeHint().width());
+        }
+        // A small screen: the window stays inside it.
+        const QRect small(100, 50, 640, 480);
+        e.window->fitFirstRunPlacement(small);
+        QVERIFY2(small.contains(e.window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(e.window->width()).arg(e.window->height())));
+    }
+
+    // A stored placement wins over the first-run size.
+    void aStoredPlacementWinsOverTheFirstRunSize() {
+        Editor e;
+        QVERIFY(e.window->LoadMain());
+        e.window->showNormal();
+        e.window->resize(500, 400);
+        QVERIFY(e.window->close());
+        Editor again(QString(), false);
+        again.registry = std::make_unique<FileRegistry>(e.path(QStringLiteral("registry.reg")));
+        again.make();
+        QVERIFY(again.window->LoadMain());
+        again.window->fitFirstRunPlacement(QRect(0, 0, 4000, 3000));
+        QCOMPARE(again.window->size(), QSize(500, 400));
     }
 
     void closingOffersToEmptyTheClipboardOfSubtrees_data() {

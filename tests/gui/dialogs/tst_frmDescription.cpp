@@ -104,6 +104,60 @@ private slots:
         QVERIFY(d.prompter.allAnswersUsed());
     }
 
+    // A 300-character Presentation URL, then a click on the UPC value or Tab: one message, the
+    // grid stays on the URL's cell with the box over it, and the corrected value lands in that
+    // cell alone.
+    void refusedValueStaysInItsOwnCell_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("click on another cell") << true;
+        QTest::newRow("Tab") << false;
+    }
+    void refusedValueStaysInItsOwnCell() {
+        QFETCH(bool, byMouse);
+        fixtures::DialogSession d;
+        auto* ws = workspaceOf(d);
+        ws->m_strUPC = QStringLiteral("00000001");
+        ws->m_strPresentationURL.clear();
+        frmDescription window(fixtures::english(), d.prompter);
+        window.PrintWorkingUPnPDescriptionData(ws);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const auto cell = [&window](int row) {
+            return window.gridDesc->visualRect(window.gridDesc->model()->index(row, 1));
+        };
+        window.gridDesc->setCurrentCell(11, 1);
+        window.gridDesc->setFocus();
+        QTest::keyClick(window.gridDesc, Qt::Key_H);
+        QVERIFY(window.isEditing());
+        QTest::keyClicks(window.txtInput, QString(299, QLatin1Char('a')));
+        QCOMPARE(window.txtInput->text().size(), 300);
+        d.prompter.answerMessage(MessageResult::Ok); // one answer: a second message fails
+        if (byMouse)
+            QTest::mouseClick(window.gridDesc->viewport(), Qt::LeftButton, {}, cell(10).center());
+        else
+            QTest::keyClick(window.txtInput, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(d.prompter.asked().size(), 1);
+        QCOMPARE(d.prompter.asked().last().text, fixtures::english().GetString(197));
+        QVERIFY(window.isEditing());
+        QVERIFY(window.txtInput->hasFocus());
+        QCOMPARE(window.gridDesc->currentRow(), 11);
+        QCOMPARE(window.txtInput->geometry(), cell(11));
+        QVERIFY(window.gridDesc->selectionModel()->isSelected(window.gridDesc->model()->index(11, 1)));
+        QVERIFY(!window.gridDesc->selectionModel()->isSelected(window.gridDesc->model()->index(10, 1)));
+
+        window.txtInput->selectAll();
+        QTest::keyClicks(window.txtInput, QStringLiteral("http://plant/"));
+        QTest::keyClick(window.txtInput, Qt::Key_Return);
+        QVERIFY(!window.isEditing());
+        QCOMPARE(window.cellText(11), QStringLiteral("http://plant/"));
+        QCOMPARE(window.cellText(10), QStringLiteral("00000001"));
+        QCOMPARE(d.apply(d.doc.root(), window.SetWorkingUPnPDescriptionData()), names({"m_strPresentationURL"}));
+        QVERIFY(d.prompter.allAnswersUsed());
+        window.hide();
+    }
+
     void roundTrip() {
         fixtures::DialogSession d;
         auto* ws = workspaceOf(d);

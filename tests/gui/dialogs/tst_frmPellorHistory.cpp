@@ -2,6 +2,7 @@
 
 #include "DialogFixture.h"
 
+#include "core/document/DocumentTextLimit.h"
 #include "core/model/clsPellorWorkspace.h"
 
 #include <QApplication>
@@ -184,6 +185,60 @@ private slots:
         QCOMPARE(h.window.txtHistory[0]->text(), QStringLiteral("hist1"));
         QCOMPARE(h.window.record(1).table, QStringLiteral("hist2"));
         h.window.hide();
+    }
+
+    // OK keeps what was edited for the page's write-back; the close box and Escape give it up.
+    void onlyOkKeepsEdits_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("close box") << "close" << false;
+        QTest::newRow("Escape") << "escape" << false;
+    }
+    void onlyOkKeepsEdits() {
+        QFETCH(QString, leave);
+        QFETCH(bool, kept);
+        History h;
+        h.window.show();
+        h.window.txtADOConn[1]->setText(QStringLiteral("otherdb"));
+        h.window.selectTab(1);
+        h.window.txtHistory[0]->setText(QStringLiteral("hist9"));
+        h.window.chkMeta->setChecked(!h.ws->m_bSysInfo);
+        if (leave == QLatin1String("ok"))
+            h.window.cmdOK->click();
+        else if (leave == QLatin1String("close"))
+            h.window.close();
+        else
+            QTest::keyClick(h.window.txtADOConn[2], Qt::Key_Escape);
+        QVERIFY(!h.window.isVisible());
+        const std::vector<std::string_view> stored = h.apply();
+        if (kept) {
+            QCOMPARE(stored, names({"m_strHistoryADOCon", "m_strTableName2nd", "m_bSysInfo"}));
+            QVERIFY(h.ws->m_strHistoryADOCon.contains(QStringLiteral("Initial Catalog=otherdb")));
+        } else {
+            QVERIFY(stored.empty());
+            QCOMPARE(h.ws->m_strHistoryADOCon, kPrimary);
+            QCOMPARE(h.ws->m_strTableName2nd, QStringLiteral("hist2"));
+            QCOMPARE(h.window.txtADOConn[1]->text(), QStringLiteral("db")); // the workspace's again
+        }
+    }
+
+    // Each box is limited to what a document holds; the string joining them is checked on OK.
+    void connectionStringLongerThanADocumentHoldsIsRefused() {
+        History h;
+        h.window.show();
+        const QString half(DocumentTextLimit::kMaxBytes / 2, QLatin1Char('x'));
+        h.window.txtADOConn[1]->setText(half);
+        h.window.txtADOConn[2]->setText(half);
+        h.d.prompter.answerMessage(MessageResult::Ok);
+        h.window.cmdOK->click();
+        QVERIFY(h.window.isVisible());
+        QCOMPARE(h.d.prompter.asked().size(), 1);
+        QVERIFY(h.d.prompter.asked().last().text.contains(QString::number(DocumentTextLimit::kMaxBytes)));
+        h.window.txtADOConn[2]->setText(QStringLiteral("dbuser"));
+        h.window.cmdOK->click();
+        QVERIFY(!h.window.isVisible());
+        QVERIFY(h.d.prompter.allAnswersUsed());
     }
 
     void longConnectionStrings() {

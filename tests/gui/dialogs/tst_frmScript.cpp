@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace pellor;
 using fixtures::names;
@@ -180,6 +181,63 @@ private slots:
         window.cmdCancel->click();
         QVERIFY(window.Cancel());
         QVERIFY(!window.isVisible());
+    }
+
+    // OK keeps what was edited for the page's write-back; Cancel and the close box give it up.
+    void onlyOkKeepsEdits_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("OK") << "ok" << true;
+        QTest::newRow("Cancel") << "cancel" << false;
+        QTest::newRow("close box") << "close" << false;
+    }
+    void onlyOkKeepsEdits() {
+        QFETCH(QString, leave);
+        QFETCH(bool, kept);
+        fixtures::DialogSession d;
+        auto* ctrl = TreeRules::controllerOf(d.node(kRc1));
+        const QString script = ctrl->m_strScript;
+        frmScript window(fixtures::english(), kPellor);
+        window.NotSafe = true;
+        window.PrintWorkingCtrlScriptData(ctrl);
+        window.show();
+        window.setScriptText(QStringLiteral("' edited\r\n") + script);
+        window.chkNotSafeMode->setChecked(!ctrl->m_bNotSafeMode);
+        if (leave == QLatin1String("ok"))
+            window.cmdOK->click();
+        else if (leave == QLatin1String("cancel"))
+            window.cmdCancel->click();
+        else
+            window.close();
+        QVERIFY(!window.isVisible());
+        const std::vector<std::string_view> stored = d.apply(d.node(kRc1), window.SetWorkingCtrlScriptData());
+        if (kept) {
+            QCOMPARE(stored, names({"m_strScript", "m_bNotSafeMode"}));
+            QVERIFY(ctrl->m_strScript.startsWith(QStringLiteral("' edited")));
+        } else {
+            QVERIFY(stored.empty());
+            QCOMPARE(ctrl->m_strScript, script);
+            QCOMPARE(window.scriptText(), script); // the editor shows the controller's again
+        }
+    }
+
+    // The tool bar shows pictures, named for screen readers by their tool tips.
+    void toolBarShowsIcons() {
+        frmScript window(fixtures::english(), kPellor);
+        QCOMPARE(window.tbrScript->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        const QList<QAction*> actions = window.tbrScript->actions();
+        QCOMPARE(actions.size(), 2);
+        const int tips[] = {15006, 15007};
+        QImage pictures[2];
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!actions[i]->icon().isNull());
+            pictures[i] = actions[i]->icon().pixmap(QSize(16, 16)).toImage();
+            QCOMPARE(actions[i]->toolTip(), fixtures::english().GetString(tips[i]));
+            auto* button = window.tbrScript->widgetForAction(actions[i]);
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), fixtures::english().GetString(tips[i]));
+        }
+        QVERIFY(pictures[0] != pictures[1]);
     }
 };
 

@@ -9,7 +9,10 @@
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
 #include "core/model/clsPellorWorkspace.h"
+#include "core/document/DocumentTextLimit.h"
 #include "core/platform/modLocale.h"
+#include "gui/app/AccessibleNames.h"
+#include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
@@ -20,7 +23,12 @@
 #include "gui/pages/PropertyPages.h"
 #include "gui/pages/WorkspacePage.h"
 
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +45,8 @@ namespace {
 
 constexpr int kMsgSamplingRate = 102;
 constexpr int kMsgAliasLink = 429;
+constexpr int kMsgTextTooLong = 20060;
+constexpr int kMsgNotStored = 20061;
 
 // The sample document (Engine / RC1 (G1 / Temp, Pressure), RC2 (温度)) shown on the pages
 // as the main window shows it.
@@ -86,6 +96,42 @@ struct Pages : fixtures::OpenedSample {
 
 void type(QLineEdit* box, const QString& text) {
     box->setText(text);
+}
+
+// The text of a line edit, a multi-line box or the script editor.
+QString textOf(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line->text();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    if (auto* script = qobject_cast<QsciScintilla*>(box))
+        return script->text();
+    return QString();
+}
+
+void setTextOf(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
+        plain->setPlainText(text);
+    else if (auto* script = qobject_cast<QsciScintilla*>(box))
+        script->setText(text);
+}
+
+// Pastes the text at the end of the box, as Ctrl+V does.
+void pasteInto(QWidget* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->end(false);
+        line->paste();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->moveCursor(QTextCursor::End);
+        plain->paste();
+    } else if (auto* script = qobject_cast<QsciScintilla*>(box)) {
+        script->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        script->paste();
+    }
+    QCoreApplication::processEvents(); // a multi-line box undoes a refused edit right after it
 }
 
 } // namespace
@@ -523,6 +569,89 @@ private slots:
         p.click("Engine\\RC2\\温度");
         p.pages->dropReference(false, QStringLiteral("RC1\\Pressure"));
         QCOMPARE(p.item().txtItem[1]->text(), QStringLiteral("RC1\\Pressure"));
+    }
+
+    // No text box of the pages, pop-ups and detail dialogs takes a text longer than a
+    // document can store (the reader's limit): such a paste is not taken and the user is told;
+    // a text longer than Qt's default of 32767 characters still is.
+    void textBoxesTakeNothingADocumentCannotHold_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("controller description") << "picFrame_1" << "txtCtrl_5";
+        QTest::newRow("item option") << "picFrame_2" << "txtItem_6";
+        QTest::newRow("workspace host") << "picFrame_0" << "txtQuarnEngine";
+        QTest::newRow("object option pop-up") << "frmObjOptSetting" << "txtObjectOption";
+        QTest::newRow("item details") << "frmItemDetails" << "txtItem_1";
+        QTest::newRow("controller details") << "frmCtrlDetails" << "txtTrigger_0";
+        QTest::newRow("history database") << "frmPellorHistory" << "txtADOConn_1";
+        QTest::newRow("script editor") << "frmScript" << "edrixScript";
+    }
+    void textBoxesTakeNothingADocumentCannotHold() {
+        QFETCH(QString, window);
+        QFETCH(QString, box);
+        Pages p;
+        p.click("Engine\\RC1\\Pressure");
+        auto* owner = p.window.findChild<QWidget*>(window);
+        QVERIFY2(owner, qPrintable(window));
+        auto* target = owner->findChild<QWidget*>(box);
+        QVERIFY2(target, qPrintable(box));
+        setTextOf(target, QStringLiteral("start"));
+        const QString limit = QString::number(DocumentTextLimit::kMaxBytes);
+
+        const QString longer(40000, QLatin1Char('w'));
+        pasteInto(target, longer);
+        QCOMPARE(textOf(target), QStringLiteral("start") + longer);
+        QVERIFY(p.prompter.asked().isEmpty());
+
+        setTextOf(target, QStringLiteral("start"));
+        p.prompter.answerMessage(MessageResult::Ok);
+        pasteInto(target, QString(DocumentTextLimit::kMaxBytes, QLatin1Char('x')));
+        QCOMPARE(textOf(target), QStringLiteral("start"));
+        QCOMPARE(p.prompter.asked().size(), 1);
+        QCOMPARE(p.lastMessage(), p.locale.GetStringArgs(kMsgTextTooLong, {limit}));
+    }
+
+    // A text that reaches a box past its limit (a drop, the link pop-up) is not stored: the
+    // document stays one that can be read again.
+    void writeBackRefusesTextsADocumentCannotHold() {
+        Pages p;
+        p.click("Engine\\RC1\\Pressure");
+        clsPellorItem* item = p.itemAt("Engine\\RC1\\Pressure");
+        const QString link = item->LinkItem;
+        const int steps = p.steps();
+        p.item().txtItem[3]->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('l')));
+        p.item().txtItem[6]->setText(QStringLiteral("changed"));
+        p.prompter.answerMessage(MessageResult::Ok);
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.lastMessage(), p.locale.GetStringArgs(kMsgNotStored, {QStringLiteral("Pressure"),
+                                                                          QString::number(DocumentTextLimit::kMaxBytes)}));
+        QCOMPARE(p.steps(), steps);
+        QCOMPARE(item->LinkItem, link);
+        QVERIFY(item->m_strOption != QStringLiteral("changed"));
+        QVERIFY(p.prompter.allAnswersUsed());
+    }
+
+    // The object option pop-up shows its captions in the user's language, names its controls
+    // and is a window screen readers see (a pop-up-menu window is not on the accessibility bus).
+    void objectOptionPopUpIsLocalisedAndAccessible() {
+        Pages p;
+        auto* popup = p.window.findChild<frmObjOptSetting*>();
+        QVERIFY(popup);
+        QCOMPARE(popup->lblObjopt->text(), p.locale.GetString(12500));
+        QCOMPARE(popup->cmdOK->text(), p.locale.GetString(12501));
+        QVERIFY(!popup->cmdOK->text().contains(u'#'));
+        QCOMPARE(popup->txtObjectOption->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12500)));
+        QCOMPARE(popup->cmdOK->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12501)));
+        QCOMPARE(popup->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12500)));
+        popup->show();
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(application);
+        bool onTheBus = false;
+        for (int i = 0; i < application->childCount(); ++i)
+            onTheBus = onTheBus || application->child(i)->object() == popup;
+        popup->hide();
+        QVERIFY(onTheBus);
+        QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
     }
 };
 

@@ -11,9 +11,11 @@
 #include "core/robot/VariableWizard.h"
 #include "core/robot/clsKestrinCtrl.h"
 #include "core/robot/clsKestrinVariable.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/pages/RobotControllerPage.h"
 #include "gui/pages/RobotVariablePage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +159,47 @@ private slots:
         QCOMPARE(page.VariableInfo(), locale.GetString(infoId));
         QVERIFY(page.notice()->text().isEmpty());
         QVERIFY(robot.m_strProvider.isEmpty()); // showing changes nothing in the robot object
+    }
+
+    // A screen reader names each value label by its caption and reads the value shown.
+    void valueLabelsExposeTheirValues() {
+        clsKestrinCtrl robotCtrl;
+        RobotControllerPage ctrlPage(locale, &robotCtrl);
+        clsKestrinVariable robotVar(locale);
+        RobotVariablePage varPage(locale, &robotVar);
+        const auto ctrl = controllerOf("QuarnProv.KESTRIN.Palisk");
+        clsPellorItem item;
+        item.Initialize("Arm", "Counter");
+        item.m_strVarName = "I12";
+        item.m_strSysObjName = "PRO1";
+        ctrlPage.print(ctrl.get(), "Arm");
+        varPage.print(&item, "Counter", ctrl.get());
+        const struct {
+            QWidget* page;
+            const char* label;
+            int caption;
+            QString value;
+        } cases[] = {
+            {&ctrlPage, "lblCtrl_16", 3072, "Arm"},
+            {&ctrlPage, "lblKestrinParam", 3076, "Conn=eth:10.0.0.5"},
+            {&varPage, "lblItem_18", 3069, "Counter"},
+            {&varPage, "lblKestrinClass", 3070, locale.GetString(356)},
+            {&varPage, "lblKestrinVarName", 3071, "I12"},
+            {&varPage, "lblKestrinObjName", 3079, "PRO1"},
+            {&varPage, "lblKestrinVarInfo", 3078, locale.GetString(362)},
+        };
+        for (const auto& c : cases) {
+            auto* label = c.page->findChild<QLabel*>(QString::fromUtf8(c.label));
+            QVERIFY2(label, c.label);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+            QVERIFY2(reader, c.label);
+            QCOMPARE(reader->text(QAccessible::Name), AccessibleNames::fromCaption(locale.GetString(c.caption)));
+            QVERIFY(!c.value.isEmpty());
+            QCOMPARE(reader->text(QAccessible::Description), c.value);
+        }
+        // The description follows the value.
+        ctrlPage.print(controllerOf("QuarnProv.Modbus").get(), "Plc");
+        QVERIFY(QAccessible::queryAccessibleInterface(ctrlPage.parameterValue())->text(QAccessible::Description).isEmpty());
     }
 
     void variablePageRefusesOtherControllers() {

@@ -1,8 +1,10 @@
 #include "ScriptedPrompter.h"
 #include "WizardDriver.h"
 #include "core/platform/modLocale.h"
+#include "gui/app/AccessibleNames.h"
 #include "gui/wizards/frmAddVariable.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +170,11 @@ private slots:
         w.chooseKind(kind);
         QCOMPARE(w.info(), info);
         QVERIFY(!info.isEmpty());
+        // A screen reader says the box's caption and the information shown in it.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(w.get<QLabel>("lblKestrinVarInfo"));
+        QVERIFY(reader);
+        QCOMPARE(reader->text(QAccessible::Name), AccessibleNames::fromCaption(locale.GetString(3078)));
+        QCOMPARE(reader->text(QAccessible::Description), info);
     }
 
     void finishing_data() {
