@@ -9,7 +9,7 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/MousePointerStack.h"
+#include "gui/app/Hourglass.h"
 #include "gui/editor/CompareDock.h"
 
 #include <QDir>
@@ -30,15 +30,6 @@ enum : int {
     kSameAsSaved = 20315,
     kDiffersFromSaved = 20316,
     kDocumentFilter = 119,
-};
-
-class Hourglass {
-public:
-    Hourglass() { m_pointers.PushMousePointer(QCursor(Qt::WaitCursor)); }
-    ~Hourglass() { m_pointers.PopMousePointer(); }
-
-private:
-    MousePointerStack m_pointers;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // plrtool check as scripts run it: the problem lines, JSON, and the exit codes.
 #include "DocumentFixtures.h"
+#include "PlrToolRun.h"
 
 #include "core/app/ProgramState.h"
 #include "core/document/DocumentFile.h"
@@ -20,26 +21,7 @@ using namespace pellor;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run plrtool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PLRTOOL_PATH), args);
-    Run r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+using Run = PlrToolRun;
 
 template <class T> T& objectOf(TreeNode* node) {
     return static_cast<T&>(*node->tag());

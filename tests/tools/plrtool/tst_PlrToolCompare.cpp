@@ -1,6 +1,7 @@
 // plrtool diff and dump as their users run them: the report, the exit codes, and the dump's
 // bytes for a document saved again.
 #include "DocumentFixtures.h"
+#include "PlrToolRun.h"
 
 #include "core/app/ProgramState.h"
 #include "core/document/DocumentFile.h"
@@ -21,26 +22,7 @@ using namespace pellor;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run plrtool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PLRTOOL_PATH), args);
-    Run r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+using Run = PlrToolRun;
 
 bool save(const NodeTree& tree, const QString& path) {
     ProgramState state;
