@@ -34,10 +34,12 @@ const char kToolHelp[] =
     "  dump DOC        print a configuration as text, one line per field (for git diffs)\n"
     "  check DOC [--format text|json]\n"
     "                  print the configuration's mistakes (exit 1 when there are any)\n"
+    "  find DOC TEXT [--field NAME]\n"
+    "                  print the keys of the items whose field holds TEXT\n"
     "\n"
     "Run 'plrtool COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff and check\n"
-    "exit 1 when the configurations differ or problems are found.\n";
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check and\n"
+    "find exit 1 when the configurations differ, problems are found or nothing matched.\n";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"
@@ -157,6 +159,8 @@ int PlrTool::run(const QStringList& args) {
         return dump(rest);
     if (command == u"check")
         return check(rest);
+    if (command == u"find")
+        return find(rest);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 

@@ -1,12 +1,16 @@
-// Runs every test class of the configuration checks in one executable.
+// Runs every test class of the configuration checks and item matching in one executable.
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
 
 int runConfigurationCheckTests(int argc, char** argv);
+int runItemMatchTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
-    return runConfigurationCheckTests(argc, argv) == 0 ? 0 : 1;
+    int failures = 0;
+    for (auto run : {runConfigurationCheckTests, runItemMatchTests})
+        failures += run(argc, argv);
+    return failures == 0 ? 0 : 1;
 }

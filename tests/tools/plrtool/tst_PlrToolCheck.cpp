@@ -75,6 +75,37 @@ private slots:
         QCOMPARE(array[2].toObject().value(u"severity").toString(), QStringLiteral("warning"));
     }
 
+    // find prints the matching items' keys in tree order.
+    void findItems_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::newRow("any field") << QStringList{QStringLiteral("find"), QStringLiteral("CLEAN"), QStringLiteral("E")}
+                                   << 0 << QStringLiteral("Engine\\RC1\\G1\\Temp\nEngine\\RC1\\Pressure\n");
+        QTest::newRow("description, Japanese") << QStringList{QStringLiteral("find"), QStringLiteral("CLEAN"), QStringLiteral("説明"), QStringLiteral("--field"), QStringLiteral("Description")}
+                                   << 0 << QStringLiteral("Engine\\RC2\\温度\n");
+        QTest::newRow("unit, other case") << QStringList{QStringLiteral("find"), QStringLiteral("CLEAN"), QStringLiteral("KPA"), QStringLiteral("--field=eu unit")}
+                                   << 0 << QStringLiteral("Engine\\RC1\\Pressure\n");
+        QTest::newRow("nothing") << QStringList{QStringLiteral("find"), QStringLiteral("CLEAN"), QStringLiteral("zzz")}
+                                   << 1 << QString();
+        QTest::newRow("unknown field") << QStringList{QStringLiteral("find"), QStringLiteral("CLEAN"), QStringLiteral("a"), QStringLiteral("--field=Unit")}
+                                   << 2 << QString();
+        QTest::newRow("missing document") << QStringList{QStringLiteral("find"), QStringLiteral("MISSING"), QStringLiteral("a")}
+                                   << 2 << QString();
+    }
+
+    void findItems() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        args.replaceInStrings(QStringLiteral("CLEAN"), m_clean);
+        args.replaceInStrings(QStringLiteral("MISSING"), m_dir.filePath(QStringLiteral("missing.plr")));
+        const Run r = plrtool(args);
+        QCOMPARE(r.exitCode, exitCode);
+        QCOMPARE(QString::fromUtf8(r.out), out);
+        QCOMPARE(r.err.isEmpty(), exitCode != 2);
+    }
+
     void failures_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("missing document") << QStringList{QStringLiteral("check"), QStringLiteral("MISSING")};
