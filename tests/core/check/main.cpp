@@ -5,12 +5,13 @@
 
 int runConfigurationCheckTests(int argc, char** argv);
 int runItemMatchTests(int argc, char** argv);
+int runProblemTrackerTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runConfigurationCheckTests, runItemMatchTests})
+    for (auto run : {runConfigurationCheckTests, runItemMatchTests, runProblemTrackerTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
