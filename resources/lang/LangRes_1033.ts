@@ -3624,6 +3624,41 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Problem severity, as plrtool check prints it before the node.</extracomment>
         <translation>warning</translation>
     </message>
+    <message id="20216">
+        <source>Problems</source>
+        <extracomment>Title of the dock that lists the configuration's problems.</extracomment>
+        <translation>Problems</translation>
+    </message>
+    <message id="20217">
+        <source>Severity</source>
+        <extracomment>Problems list: column of error or warning.</extracomment>
+        <translation>Severity</translation>
+    </message>
+    <message id="20218">
+        <source>Node</source>
+        <extracomment>Problems list: column of the node the problem is on.</extracomment>
+        <translation>Node</translation>
+    </message>
+    <message id="20219">
+        <source>Problem</source>
+        <extracomment>Problems list: column of what is wrong.</extracomment>
+        <translation>Problem</translation>
+    </message>
+    <message id="20220">
+        <source>List of problems</source>
+        <extracomment>Name of the problems list, as screen readers say it.</extracomment>
+        <translation>List of problems</translation>
+    </message>
+    <message id="20221">
+        <source>%1% errors, %2% warnings</source>
+        <extracomment>Problems dock and status bar: the numbers of errors (%1%) and warnings (%2%) in the configuration.</extracomment>
+        <translation>%1% errors, %2% warnings</translation>
+    </message>
+    <message id="20222">
+        <source>Saved with %1% errors: see the Problems list.</source>
+        <extracomment>Status bar after a save of a configuration that has errors; %1% is their number.</extracomment>
+        <translation>Saved with %1% errors: see the Problems list.</translation>
+    </message>
     <message id="20300">
         <source>Compare &amp;With...</source>
         <extracomment>File menu: compares the open configuration with another document and lists the differences.</extracomment>

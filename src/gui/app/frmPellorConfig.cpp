@@ -30,6 +30,8 @@
 #include "gui/editor/CompareActions.h"
 #include "gui/editor/CompareDock.h"
 #include "gui/editor/CsvActions.h"
+#include "gui/editor/ProblemWatcher.h"
+#include "gui/editor/ProblemsDock.h"
 #include "gui/editor/ImageList.h"
 #include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
@@ -45,6 +47,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -78,6 +82,25 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_transfer = std::make_unique<TransferActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_csv = std::make_unique<CsvActions>(*m_document, m_ctx.prompter, m_ctx.locale, this);
     m_compare = new CompareActions(*m_document, m_ctx.prompter, m_ctx.locale, this);
+    m_problems = new ProblemWatcher(*m_document, *m_model, m_ctx.locale, this);
+    // The counts in the status bar show and hide the list.
+    m_problemCounts = new QToolButton(this);
+    m_problemCounts->setObjectName(QStringLiteral("sbarMain_problems"));
+    m_problemCounts->setAutoRaise(true);
+    m_problemCounts->setCheckable(true);
+    statusBar()->insertPermanentWidget(0, m_problemCounts);
+    connect(m_problemCounts, &QToolButton::toggled, m_problems->dock(), &QWidget::setVisible);
+    connect(m_problems->dock(), &QDockWidget::visibilityChanged, m_problemCounts, [this](bool shown) {
+        if (!isMinimized())
+            m_problemCounts->setChecked(m_problems->dock()->isVisible() || shown);
+    });
+    connect(m_problems, &ProblemWatcher::countsChanged, this, [this](int errors, int warnings) {
+        m_problemCounts->setText(m_ctx.locale.GetStringArgs(
+            20221, {QString::number(errors), QString::number(warnings)}));
+        m_problemCounts->setIcon(style()->standardIcon(
+            errors ? QStyle::SP_MessageBoxCritical
+                   : warnings ? QStyle::SP_MessageBoxWarning : QStyle::SP_DialogApplyButton));
+    });
     m_services = m_ctx.services;
     if (!m_services) {
         m_ownServices = std::make_unique<UnavailableServiceManager>();
@@ -518,6 +541,8 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tvList->setAccessibleName(text(20022));
     m_ui.tabProperty->setAccessibleName(text(20023));
     m_compare->dock()->retranslate();
+    m_problems->dock()->retranslate();
+    m_problemCounts->setAccessibleName(text(20216));
     AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)
@@ -720,6 +745,10 @@ void frmPellorConfig::SaveDocument(bool saveAs) {
         m_ctx.locale.ShowMessage(m_ctx.prompter,
                                  text(116) + QStringLiteral("\n\n") + m_document->errorString(),
                                  MessageStyle::OkOnly + MessageStyle::Exclamation);
+    } else if (const int errors = m_problems->tracker().errorCount(); errors > 0) {
+        // Saving is never refused; the user hears what the server will complain about.
+        WriteMessagePane(1, m_ctx.locale.GetStringArgs(20222, {QString::number(errors)}));
+        m_problems->dock()->show();
     }
     m_ui.tvList->show();
 }

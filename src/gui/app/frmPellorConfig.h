@@ -4,6 +4,8 @@
 #include "gui/app/MainWindowUi.h"
 
 #include <QMainWindow>
+
+class QToolButton;
 #include <QPersistentModelIndex>
 #include <QString>
 #include <functional>
@@ -13,6 +15,7 @@ namespace pellor {
 
 class ActionCommands;
 class CompareActions;
+class ProblemWatcher;
 class ConfigDocument;
 class ProcessLauncher;
 class ConfigTreeModel;
@@ -91,6 +94,7 @@ public:
     TransferActions& transferActions() const { return *m_transfer; }
     CsvActions& csvActions() const { return *m_csv; }
     CompareActions& compareActions() const { return *m_compare; }
+    ProblemWatcher& problems() const { return *m_problems; }
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
     ActionCommands& actionCommands() const { return *m_actionCommands; }
@@ -133,6 +137,8 @@ private:
     std::unique_ptr<TransferActions> m_transfer;
     std::unique_ptr<CsvActions> m_csv;
     CompareActions* m_compare = nullptr; // a child of the window, with its dock
+    ProblemWatcher* m_problems = nullptr; // a child of the window, with its dock
+    QToolButton* m_problemCounts = nullptr; // in the status bar: shows and hides the list
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;

@@ -1,0 +1,99 @@
+#include "gui/editor/ProblemWatcher.h"
+
+#include "core/check/ProblemReport.h"
+#include "core/document/ConfigDocument.h"
+#include "core/model/NodeTree.h"
+#include "core/platform/modLocale.h"
+#include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ProblemsDock.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+namespace pellor {
+
+ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
+                               const modLocale& locale, QMainWindow* window)
+    : QObject(window), m_document(document), m_model(model), m_locale(locale) {
+    m_dock = new ProblemsDock([this](int id) { return m_locale.GetString(id); },
+                              [this](const Problem& p) { return ProblemReport::message(p, m_locale); },
+                              window);
+    window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    m_dock->hide(); // shown from the status bar's counts, and after a save with errors
+    connect(m_dock, &ProblemsDock::nodeRequested, this, &ProblemWatcher::showNode);
+
+    const auto eachRow = [this](const QModelIndex& parent, int first, int last, auto&& what) {
+        for (int row = first; row <= last; ++row)
+            if (const TreeNode* node = m_model.nodeAt(m_model.index(row, 0, parent)))
+                what(*node);
+    };
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this,
+            [this, eachRow](const QModelIndex& parent, int first, int last) {
+                eachRow(parent, first, last, [&](const TreeNode& n) { m_tracker.subtreeAdded(tree(), n); });
+                scheduleRefresh();
+            });
+    connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this, eachRow](const QModelIndex& parent, int first, int last) {
+                eachRow(parent, first, last,
+                        [&](const TreeNode& n) { m_tracker.subtreeAboutToBeRemoved(tree(), n); });
+            });
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_tracker.subtreeRemoved(tree());
+        scheduleRefresh();
+    });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int row = from.row(); row <= to.row(); ++row)
+                    if (const TreeNode* node = m_model.nodeAt(m_model.index(row, 0, from.parent())))
+                        m_tracker.nodeChanged(tree(), *node);
+                scheduleRefresh();
+            });
+    // A reset (open, new, bulk work) and a new order of siblings: everything again.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_tracker.reset(tree());
+        scheduleRefresh();
+    });
+    connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        m_tracker.reset(tree());
+        scheduleRefresh();
+    });
+    connect(&m_document, &ConfigDocument::fieldsChanged, this, [this](TreeNode* node) {
+        if (node) {
+            m_tracker.nodeChanged(tree(), *node);
+            scheduleRefresh();
+        }
+    });
+    m_tracker.reset(tree());
+}
+
+const NodeTree& ProblemWatcher::tree() const {
+    return m_document.nodes();
+}
+
+void ProblemWatcher::scheduleRefresh() {
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_refreshPending)
+            refreshNow();
+    });
+}
+
+void ProblemWatcher::refreshNow() {
+    m_refreshPending = false;
+    m_dock->retranslate();
+    m_dock->showProblems(m_tracker.problems());
+    if (m_tracker.errorCount() != m_errors || m_tracker.warningCount() != m_warnings) {
+        m_errors = m_tracker.errorCount();
+        m_warnings = m_tracker.warningCount();
+        emit countsChanged(m_errors, m_warnings);
+    }
+}
+
+void ProblemWatcher::showNode(const QString& key) {
+    if (TreeNode* node = m_document.nodes().nodeByKey(key))
+        m_document.requestSelection(node);
+}
+
+} // namespace pellor

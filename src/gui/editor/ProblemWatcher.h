@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/check/ProblemTracker.h"
+
+#include <QObject>
+
+class QMainWindow;
+
+namespace pellor {
+
+class ConfigDocument;
+class ConfigTreeModel;
+class NodeTree;
+class ProblemsDock;
+class modLocale;
+
+// Keeps the Problems dock current: follows the tree through its model's signals (nodes in,
+// out, renamed, reset) and the document's field edits, has the tracker check only what each
+// change can affect, and shows the result once the change is over.
+class ProblemWatcher : public QObject {
+    Q_OBJECT
+
+public:
+    ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model, const modLocale& locale,
+                   QMainWindow* window);
+
+    ProblemsDock* dock() const { return m_dock; }
+    const ProblemTracker& tracker() const { return m_tracker; }
+    // The list as it is now (the dock is brought up to date at the end of each change).
+    void refreshNow();
+
+signals:
+    // The numbers of errors and warnings changed.
+    void countsChanged(int errors, int warnings);
+
+private:
+    const NodeTree& tree() const;
+    void scheduleRefresh();
+    void showNode(const QString& key);
+
+    ConfigDocument& m_document;
+    ConfigTreeModel& m_model;
+    const modLocale& m_locale;
+    ProblemTracker m_tracker;
+    ProblemsDock* m_dock;
+    bool m_refreshPending = false;
+    int m_errors = -1;
+    int m_warnings = -1;
+};
+
+} // namespace pellor
