@@ -10,6 +10,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/check/ConfigurationCheck.h"
+#include "core/check/ProblemTracker.h"
 #include "core/compare/DocumentComparison.h"
 #include "core/compare/DocumentDump.h"
 #include "core/document/DocumentFile.h"
@@ -125,6 +126,27 @@ int main(int argc, char** argv) {
         return seconds(t);
     });
 
+    // One edit as the Problems dock follows it: an item renamed (and back), then the list.
+    ProblemTracker tracker;
+    tracker.reset(*treeA);
+    TreeNode* edited = nullptr;
+    for (TreeNode* n = treeA->firstNode(); n && !edited; n = n->firstChild())
+        if (dynamic_cast<clsPellorItem*>(n->tag().get()))
+            edited = n;
+    size_t listed = 0;
+    const double oneEdit = bestOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        const QString name = edited->text();
+        edited->setText(name + QStringLiteral("x"));
+        tracker.nodeChanged(*treeA, *edited);
+        listed = tracker.problems().size();
+        edited->setText(name);
+        tracker.nodeChanged(*treeA, *edited);
+        tracker.problems();
+        return seconds(t) / 2;
+    });
+
     ProgramState state;
     const double write = bestOf(runs, [&] {
         QElapsedTimer t;
@@ -152,6 +174,8 @@ int main(int argc, char** argv) {
                 "compare the two trees", compare, compare / readBoth);
     std::printf("%-36s %8.3f s   ratio %.2f to reading one (target < 0.25), %zu problems\n",
                 "check one document", check, check / (readBoth / 2), problems);
+    std::printf("%-36s %8.4f s   (target < 0.05 with the list shown), %zu problems listed\n",
+                "problems after one rename", oneEdit, listed);
     std::printf("%-36s %8.3f s\n", "write the document (writer)", write);
     std::printf("%-36s %8.3f s   ratio %.2f to the writer (target <= 1.00), %.1f MB\n",
                 "write the dump", dump, dump / write, double(dumpBytes) / 1e6);

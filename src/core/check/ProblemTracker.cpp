@@ -92,7 +92,7 @@ void ProblemTracker::recheck(const NodeTree& tree, const TreeNode& node) {
     ConfigurationCheck::checkNode(tree, node, entry.problems);
     entry.references = referencesOf(node);
     entry.names = namesOf(node);
-    entry.text = fold(node.text());
+    entry.text = node.text();
     for (const QString& ref : entry.references)
         m_referrers[ref].insert(&node);
     for (const Problem& p : entry.problems)
@@ -133,13 +133,13 @@ void ProblemTracker::collectAffected(const TreeNode& node, bool withSubtree,
     // Siblings named alike (letter case aside), now or before the change: a name in another
     // letter case is reported on the later of the two.
     if (const TreeNode* parent = node.parent()) {
-        const QString now = fold(node.text());
+        const QString& now = node.text();
         const auto it = m_entries.find(&node);
-        const QString before = it != m_entries.end() ? it->second.text : now;
+        const QString& before = it != m_entries.end() ? it->second.text : now;
         for (const auto& sibling : parent->children()) {
-            const auto s = m_entries.find(sibling.get());
-            const QString text = s != m_entries.end() ? s->second.text : fold(sibling->text());
-            if (text == now || text == before)
+            const QString& text = sibling->text();
+            if (text.compare(now, Qt::CaseInsensitive) == 0 ||
+                text.compare(before, Qt::CaseInsensitive) == 0)
                 out.insert(sibling.get());
         }
     }

@@ -43,7 +43,7 @@ private:
         std::vector<Problem> problems;
         QStringList references; // folded "CTRL" and "CTRL\ITEM" the node's fields name
         QStringList names;      // folded names others use for this node
-        QString text;           // the node's text, folded, as last checked
+        QString text;           // the node's text as last checked
     };
 
     void recheck(const NodeTree& tree, const TreeNode& node);

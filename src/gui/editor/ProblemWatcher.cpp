@@ -21,6 +21,10 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
     window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide(); // shown from the status bar's counts, and after a save with errors
     connect(m_dock, &ProblemsDock::nodeRequested, this, &ProblemWatcher::showNode);
+    connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            refreshNow();
+    });
 
     const auto eachRow = [this](const QModelIndex& parent, int first, int last, auto&& what) {
         for (int row = first; row <= last; ++row)
@@ -82,8 +86,11 @@ void ProblemWatcher::scheduleRefresh() {
 
 void ProblemWatcher::refreshNow() {
     m_refreshPending = false;
-    m_dock->retranslate();
-    m_dock->showProblems(m_tracker.problems());
+    // The list is made only while it is shown; the counts are always current.
+    if (m_dock->isVisible() || m_listAlways) {
+        m_dock->retranslate();
+        m_dock->showProblems(m_tracker.problems());
+    }
     if (m_tracker.errorCount() != m_errors || m_tracker.warningCount() != m_warnings) {
         m_errors = m_tracker.errorCount();
         m_warnings = m_tracker.warningCount();

@@ -26,8 +26,10 @@ public:
 
     ProblemsDock* dock() const { return m_dock; }
     const ProblemTracker& tracker() const { return m_tracker; }
-    // The list as it is now (the dock is brought up to date at the end of each change).
+    // The list as it is now (the dock is brought up to date at the end of each change, and
+    // its list while it is shown, or always when told so).
     void refreshNow();
+    void setListAlwaysMade(bool always) { m_listAlways = always; }
 
 signals:
     // The numbers of errors and warnings changed.
@@ -44,6 +46,7 @@ private:
     ProblemTracker m_tracker;
     ProblemsDock* m_dock;
     bool m_refreshPending = false;
+    bool m_listAlways = false;
     int m_errors = -1;
     int m_warnings = -1;
 };

@@ -37,6 +37,7 @@ struct Watched {
     Watched() {
         locale.InitLocale(1033);
         doc.newDocument(22);
+        watcher.setListAlwaysMade(true);
         auto b = fixtures::item("C", "B");
         b->LinkItem = QStringLiteral("C\\A");
         for (const auto& object : std::initializer_list<std::shared_ptr<SerialObject>>{
