@@ -87,6 +87,7 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_problemCounts = new QToolButton(this);
     m_problemCounts->setObjectName(QStringLiteral("sbarMain_problems"));
     m_problemCounts->setAutoRaise(true);
+    m_problemCounts->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_problemCounts->setCheckable(true);
     statusBar()->insertPermanentWidget(0, m_problemCounts);
     connect(m_problemCounts, &QToolButton::toggled, m_problems->dock(), &QWidget::setVisible);

@@ -3,6 +3,7 @@
 #include "core/platform/modLocale.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
@@ -77,6 +78,11 @@ void ProblemsDock::showProblems(const std::vector<Problem>& problems) {
     }
     m_list->clear();
     m_list->addTopLevelItems(rows);
+    // Severity and node as wide as they need (the node up to 40 % of the list); the
+    // message takes the rest.
+    m_list->resizeColumnToContents(0);
+    m_list->resizeColumnToContents(1);
+    m_list->setColumnWidth(1, std::min(m_list->columnWidth(1), std::max(160, m_list->width() * 2 / 5)));
     const QString counts = modLocale::ReplaceArg(m_text(kCounts), 1, QString::number(errors));
     m_summary->setText(modLocale::ReplaceArg(counts, 2, QString::number(int(problems.size()) - errors)));
 }
