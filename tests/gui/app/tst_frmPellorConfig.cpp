@@ -10,6 +10,7 @@
 #include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
 #include "core/registry/FileRegistry.h"
+#include "core/registry/clsRegKey.h"
 #include "core/settings/UserInterfaceLanguage.h"
 #include "core/settings/clsPellorData.h"
 #include "core/profile/clsProfile.h"
@@ -170,6 +171,41 @@ private slots:
         QCOMPARE(e.window->pages().itemPage()->cmbAttr->count(), 3);
         QCOMPARE(e.window->pages().itemPage()->cmbAttr->itemText(0), e.text(240));
         QVERIFY(!e.state.isModified());
+    }
+
+    // The "Locale" value of the variant's key chooses the language of every caption; 1033
+    // after 1041 brings the English captions back.
+    void startsInTheLanguageOfTheLocaleValue_data() {
+        QTest::addColumn<int>("lcid");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << 1041 << false;
+        QTest::newRow("English") << 1033 << true;
+    }
+    void startsInTheLanguageOfTheLocaleValue() {
+        QFETCH(int, lcid);
+        QFETCH(bool, english);
+        Editor e(QString(), false);
+        clsRegKey key(*e.registry);
+        QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, e.variant.registryKey), RegError::Success);
+        QCOMPARE(key.SetValue(lcid, QStringLiteral("Locale")), RegError::Success);
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QCOMPARE(e.locale.CurrentLCID(), lcid);
+
+        modLocale englishTexts([] { return 0; });
+        englishTexts.InitLocale(1033);
+        const MainWindowUi& ui = e.window->ui();
+        const std::pair<QString, int> captions[] = {
+            {ui.mnuFile->title(), 2000},       {ui.mnuEdit->title(), 2010},
+            {ui.mnuAction->title(), 2019},     {ui.mnuHelp->title(), 2027},
+            {ui.mnuFileItem[1]->text(), 2002}, {ui.mnuUndo->text(), 20000},
+        };
+        for (const auto& [caption, id] : captions) {
+            QCOMPARE(caption, e.text(id));
+            QVERIFY(!caption.isEmpty());
+            QCOMPARE(caption == englishTexts.GetString(id), english);
+        }
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + e.text(158));
     }
 
     void startOpensTheStoredDocument() {
