@@ -638,7 +638,7 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
     <message id="240">
         <source>Read/Write</source>
         <extracomment>Access attribute of an item.</extracomment>
-        <translation>読み取り/書き込み</translation>
+        <translation>読み書き</translation>
     </message>
     <message id="241">
         <source>Read Only</source>
@@ -718,7 +718,7 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
     <message id="256">
         <source>On Every Sampling</source>
         <extracomment>Force to change.</extracomment>
-        <translation>サンプリングごと</translation>
+        <translation>毎サンプリング</translation>
     </message>
     <message id="257">
         <source>Once at Start</source>
