@@ -2812,7 +2812,7 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
     </message>
     <message id="4036">
         <source>Rebuilding</source>
-        <translation>再構築中</translation>
+        <translation>再構築</translation>
     </message>
     <message id="4038">
         <source>CoAP</source>
@@ -3517,7 +3517,7 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
     <message id="20300">
         <source>Compare &amp;With...</source>
         <extracomment>File menu: compares the open configuration with another document and lists the differences.</extracomment>
-        <translation>比較(&amp;W)...</translation>
+        <translation>別の構成と比較(&amp;W)...</translation>
     </message>
     <message id="20301">
         <source>Compare with Sa&amp;ved Version</source>
