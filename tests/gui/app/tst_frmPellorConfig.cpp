@@ -8,6 +8,7 @@
 #include "core/model/clsPellorWorkspace.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/DocumentFile.h"
+#include "core/compare/DocumentDump.h"
 #include "core/document/TreeRules.h"
 #include "core/registry/FileRegistry.h"
 #include "core/registry/clsRegKey.h"
@@ -28,6 +29,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -206,6 +208,46 @@ private slots:
             QCOMPARE(caption == englishTexts.GetString(id), english);
         }
         QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + e.text(158));
+    }
+
+    // A Shift_JIS document opened in the Japanese interface keeps every key, name and text
+    // when the editor saves it (as UTF-8) and it is read again.
+    void shiftJisDocumentSavedInJapaneseKeepsItsTexts() {
+        Editor e(QString(), false);
+        clsRegKey key(*e.registry);
+        QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, e.variant.registryKey), RegError::Success);
+        QCOMPARE(key.SetValue(1041, QStringLiteral("Locale")), RegError::Success);
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QCOMPARE(e.locale.CurrentLCID(), 1041);
+
+        const QString original =
+            QStringLiteral(PELLOR_TEST_DATA "/../../core/document/fixtures/shift_jis.plr");
+        const QString doc = e.path(QStringLiteral("sjis.plr"));
+        QVERIFY(QFile::copy(original, doc));
+        e.prompter.answerText(doc);
+        e.window->mnuFileItem_Click(1); // Open
+        TreeNode* item = e.window->document().nodes().nodeByKey(
+            QStringLiteral("Engine\\RC1\\ソース温度"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("ソース温度"));
+        e.window->mnuFileItem_Click(3); // Save
+        QVERIFY(!e.state.isModified());
+
+        const auto dump = [](const QString& path) {
+            ProgramState state;
+            auto tree = std::make_shared<NodeTree>();
+            DocumentFile file(state);
+            if (!file.load(path, tree, 22))
+                return QByteArray("unreadable: ") + file.errorString().toUtf8();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            DocumentDump().write(*tree, buffer);
+            return buffer.data();
+        };
+        const QByteArray before = dump(original);
+        QVERIFY(before.contains(QStringLiteral("炉の表示温度（摂氏）").toUtf8()));
+        QCOMPARE(dump(doc), before);
     }
 
     void startOpensTheStoredDocument() {
