@@ -40,7 +40,7 @@ bool QtOwnTranslation::install(int lcid, const QString& folder) {
     if (locale.language() == QLocale::C)
         return false;
     auto translator = std::make_unique<QTranslator>();
-    // Tries "qtbase_ja_JP.qm", then "qtbase_ja.qm"; never a file of another language.
+    // Tries "qtbase_ja_JP.qm", then "qtbase_ja.qm".
     if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                           folder.isEmpty() ? defaultFolder() : folder))
         return false;
