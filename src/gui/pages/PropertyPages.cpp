@@ -91,6 +91,7 @@ PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompte
     }
     QWidget* window = tabs->window();
     m_objectOptions = new frmObjOptSetting(window);
+    LocalizeForm(locale, m_objectOptions);
     m_dialogs = std::make_unique<PageDialogs>(locale, prompter, pageVariant(), window);
     wirePages();
 }
