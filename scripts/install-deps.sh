@@ -9,6 +9,7 @@ packages=(
   libxml2-dev libicu-dev
   libxml2-utils
   fonts-dejavu-core
+  fonts-noto-cjk qt6-translations-l10n
   qt6-serialport-dev libqscintilla2-qt6-dev
   # The service tests boot a systemd of their own (tests/support/systemd-sandbox.sh); its
   # user manager needs the system bus and logind.

@@ -4,6 +4,7 @@
 #include "core/settings/UserInterfaceLanguage.h"
 #include "core/platform/InstanceGuard.h"
 #include "core/platform/ProgramPaths.h"
+#include "core/platform/QtOwnTranslation.h"
 #include "core/platform/SystemdServiceManager.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/WidgetPrompter.h"
@@ -34,6 +35,9 @@ int main(int argc, char* argv[]) {
     pellor::RegistryBackend& registry = pellor::defaultRegistry();
     pellor::modLocale locale;
     locale.InitLocale(pellor::requestedUserInterfaceLanguage(registry, variant));
+    // Qt's own buttons, dialogs and menus follow the chosen language when Qt has it.
+    pellor::QtOwnTranslation qtTexts;
+    qtTexts.install(locale.CurrentLCID());
 
     pellor::WidgetPrompter prompter;
     pellor::SystemdServiceManager services(nullptr, nullptr,

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -118,6 +119,13 @@ void frmDescription::ResetDescriptionGrid() {
             value->setBackground(fixed);
         gridDesc->setItem(r, 1, value);
     }
+    // Names longer in some languages ("Presentation URL") widen their column to stay whole.
+    const int margin = gridDesc->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, gridDesc) + 1;
+    int nameWidth = gridDesc->columnWidth(0);
+    for (int r = 0; r < kRows; ++r)
+        nameWidth = std::max(nameWidth, gridDesc->fontMetrics().horizontalAdvance(gridDesc->item(r, 0)->text()) +
+                                            2 * margin + 2);
+    gridDesc->setColumnWidth(0, nameWidth);
     const int width = gridDesc->columnWidth(0) + gridDesc->columnWidth(1) + 2 * gridDesc->frameWidth() +
                       gridDesc->verticalScrollBar()->sizeHint().width();
     const int height = rowHeight * kRows + 2 * gridDesc->frameWidth();

@@ -128,6 +128,8 @@ void ItemPage::fillLists(const std::function<QString(int)>& text) {
     fill(cmbAttr, {240, 241, 242}, text);
     fill(cmbInitType, {243, 244, 245, 246, 247, 248, 249, 250, 251, 252, 253, 254}, text);
     fill(cmbForce, {255, 256, 257}, text);
+    for (QComboBox* box : {cmbItem, cmbAttr})
+        keepEntriesWhole(box);
 }
 
 void ItemPage::print(const clsPellorItem& item) {

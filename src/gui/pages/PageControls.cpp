@@ -2,14 +2,19 @@
 
 #include "gui/app/EnableControl.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace pellor::PageControls {
 
@@ -127,6 +132,20 @@ void fill(QComboBox* box, std::initializer_list<int> ids, const std::function<QS
     for (int id : ids)
         box->addItem(text(id));
     selectEntry(box, current);
+}
+
+void keepEntriesWhole(QComboBox* box) {
+    // Measured in the list's present font: call it once the window is localised.
+    const QFontMetrics metrics = box->fontMetrics();
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QSize whole = box->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), box);
+    box->setMinimumWidth(whole.width());
 }
 
 bool sameValues(const std::vector<SetObjectFields::Value>& a,

@@ -47,6 +47,9 @@ void applyStates(QWidget* root, const ControlStates& states);
 void selectEntry(QComboBox* box, qint32 index);
 // Fills a list with the texts of the ids, in order.
 void fill(QComboBox* box, std::initializer_list<int> ids, const std::function<QString(int)>& text);
+// Lets a list shrink no further than its longest entry, so a short choice is never shown
+// cut off in a language with wider texts. Measured in the list's present font.
+void keepEntriesWhole(QComboBox* box);
 
 // The same members with the same values, in the same order.
 bool sameValues(const std::vector<SetObjectFields::Value>& a,

@@ -204,7 +204,7 @@ void TestModLocale::chooseLanguage_data() {
 
     QTest::newRow("requested language present") << test << 1041 << 1033 << 1041 << japanese;
     QTest::newRow("requested language absent, system language present")
-        << program << 1041 << 1033 << 1033 << "English (United States)";
+        << program << 2052 << 1033 << 1033 << "English (United States)";
     QTest::newRow("nothing requested: system language") << test << 0 << 1041 << 1041 << japanese;
     QTest::newRow("negative request: system language") << test << -5 << 1041 << 1041 << japanese;
     QTest::newRow("requested language without marker") << test << 1031 << 1041 << 1041 << japanese;

@@ -9,6 +9,7 @@
 #include "core/model/clsPellorWorkspace.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/DocumentFile.h"
+#include "core/compare/DocumentDump.h"
 #include "core/document/TreeRules.h"
 #include "core/registry/FileRegistry.h"
 #include "core/registry/clsRegKey.h"
@@ -31,6 +32,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -180,6 +182,81 @@ private slots:
         QCOMPARE(e.window->pages().itemPage()->cmbAttr->count(), 3);
         QCOMPARE(e.window->pages().itemPage()->cmbAttr->itemText(0), e.text(240));
         QVERIFY(!e.state.isModified());
+    }
+
+    // The "Locale" value of the variant's key chooses the language of every caption; 1033
+    // after 1041 brings the English captions back.
+    void startsInTheLanguageOfTheLocaleValue_data() {
+        QTest::addColumn<int>("lcid");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Japanese") << 1041 << false;
+        QTest::newRow("English") << 1033 << true;
+    }
+    void startsInTheLanguageOfTheLocaleValue() {
+        QFETCH(int, lcid);
+        QFETCH(bool, english);
+        Editor e(QString(), false);
+        clsRegKey key(*e.registry);
+        QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, e.variant.registryKey), RegError::Success);
+        QCOMPARE(key.SetValue(lcid, QStringLiteral("Locale")), RegError::Success);
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QCOMPARE(e.locale.CurrentLCID(), lcid);
+
+        modLocale englishTexts([] { return 0; });
+        englishTexts.InitLocale(1033);
+        const MainWindowUi& ui = e.window->ui();
+        const std::pair<QString, int> captions[] = {
+            {ui.mnuFile->title(), 2000},       {ui.mnuEdit->title(), 2010},
+            {ui.mnuAction->title(), 2019},     {ui.mnuHelp->title(), 2027},
+            {ui.mnuFileItem[1]->text(), 2002}, {ui.mnuUndo->text(), 20000},
+        };
+        for (const auto& [caption, id] : captions) {
+            QCOMPARE(caption, e.text(id));
+            QVERIFY(!caption.isEmpty());
+            QCOMPARE(caption == englishTexts.GetString(id), english);
+        }
+        QCOMPARE(e.window->windowTitle(), QStringLiteral("PellorConfig - ") + e.text(158));
+    }
+
+    // A Shift_JIS document opened in the Japanese interface keeps every key, name and text
+    // when the editor saves it (as UTF-8) and it is read again.
+    void shiftJisDocumentSavedInJapaneseKeepsItsTexts() {
+        Editor e(QString(), false);
+        clsRegKey key(*e.registry);
+        QCOMPARE(key.CreateKey(HKEY_CLASSES_ROOT, e.variant.registryKey), RegError::Success);
+        QCOMPARE(key.SetValue(1041, QStringLiteral("Locale")), RegError::Success);
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        QCOMPARE(e.locale.CurrentLCID(), 1041);
+
+        const QString original =
+            QStringLiteral(PELLOR_TEST_DATA "/../../core/document/fixtures/shift_jis.plr");
+        const QString doc = e.path(QStringLiteral("sjis.plr"));
+        QVERIFY(QFile::copy(original, doc));
+        e.prompter.answerText(doc);
+        e.window->mnuFileItem_Click(1); // Open
+        TreeNode* item = e.window->document().nodes().nodeByKey(
+            QStringLiteral("Engine\\RC1\\ソース温度"));
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("ソース温度"));
+        e.window->mnuFileItem_Click(3); // Save
+        QVERIFY(!e.state.isModified());
+
+        const auto dump = [](const QString& path) {
+            ProgramState state;
+            auto tree = std::make_shared<NodeTree>();
+            DocumentFile file(state);
+            if (!file.load(path, tree, 22))
+                return QByteArray("unreadable: ") + file.errorString().toUtf8();
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            DocumentDump().write(*tree, buffer);
+            return buffer.data();
+        };
+        const QByteArray before = dump(original);
+        QVERIFY(before.contains(QStringLiteral("炉の表示温度（摂氏）").toUtf8()));
+        QCOMPARE(dump(doc), before);
     }
 
     void startOpensTheStoredDocument() {

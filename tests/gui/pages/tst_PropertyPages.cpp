@@ -16,6 +16,7 @@
 #include "gui/app/LocalizeForm.h"
 #include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
+#include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/dialogs/frmScript.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
@@ -168,6 +169,15 @@ private slots:
         QCOMPARE(p.item().lblItem0->text(), QString::fromUtf8("温度"));
         QCOMPARE(p.steps(), 0);
         QVERIFY(!p.state.isModified()); // looking changes nothing
+    }
+
+    // The pop-ups the pages own show their texts, not their captions.
+    void objectOptionPopupIsLocalised() {
+        Pages p;
+        frmObjOptSetting* popup = p.pages->objectOptionPopup();
+        QCOMPARE(popup->lblObjopt->text(), p.locale.GetString(12500));
+        QCOMPARE(popup->cmdOK->text(), p.locale.GetString(12501));
+        QVERIFY(!popup->lblObjopt->text().contains(u'#'));
     }
 
     void controllerPageEditIsOneUndoableStep() {
