@@ -15,6 +15,10 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/frmPellorConfig.h"
+#include "gui/editor/ProblemWatcher.h"
+#include "gui/editor/ProblemsDock.h"
+#include "core/document/ConfigDocument.h"
+#include "core/model/clsPellorItem.h"
 #include "gui/editor/ConfigTreeModel.h"
 
 #include <QApplication>
@@ -130,6 +134,25 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double expand = seconds(t);
 
+    // The Problems list shown, then one item's field edited as the pages store it: the time
+    // until the list is current again.
+    window.problems().dock()->show();
+    window.problems().refreshNow();
+    QApplication::processEvents();
+    TreeNode* item = nullptr;
+    for (TreeNode* n = window.document().nodes().firstNode(); n && !item; n = n->firstChild())
+        if (dynamic_cast<clsPellorItem*>(n->tag().get()))
+            item = n;
+    double problemsAfterEdit = 1e300;
+    for (int i = 0; item && i < runs; ++i) {
+        static_cast<clsPellorItem&>(*item->tag()).LinkItem = i % 2 ? QString() : QStringLiteral("RC9\\X");
+        QElapsedTimer e;
+        e.start();
+        emit window.document().fieldsChanged(item);
+        window.problems().refreshNow();
+        problemsAfterEdit = std::min(problemsAfterEdit, seconds(e));
+    }
+
     std::printf("Best of %d runs.\n", runs);
     std::printf("%-38s %7.3f s\n", "read as plrtool does (baseline)", read);
     std::printf("%-38s %7.3f s   ratio %.2f (target <= 1.50)   counters %s / %s\n",
@@ -139,6 +162,8 @@ int main(int argc, char** argv) {
     std::printf("%-38s %7.3f s   ratio %.2f\n", "open over an open document", replace,
                 replace / read);
     std::printf("%-38s %7.3f s   (target < 0.30)\n", "expand a controller of 10,000 items", expand);
+    std::printf("%-38s %7.3f s   (target < 0.05; %s)\n", "problems list current after an edit",
+                problemsAfterEdit, item ? "the generated document's 7,230 problems listed" : "no item found");
     std::printf("%-38s %7d     (the clock moved while opening: %s)\n",
                 "progress clock updates seen", clockChanges, clockChanges > 1 ? "yes" : "no");
     return 0;

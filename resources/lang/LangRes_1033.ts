@@ -3659,6 +3659,16 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Status bar after a save of a configuration that has errors; %1% is their number.</extracomment>
         <translation>Saved with %1% errors: see the Problems list.</translation>
     </message>
+    <message id="20223">
+        <source>The connection parameter %1% of this robot controller cannot be read: the robot page would put a new controller's connection in its place.</source>
+        <extracomment>Problem (warning): a robot controller's parameter string is not Conn=eth:, Conn=com: or Server= as its model needs.</extracomment>
+        <translation>The connection parameter %1% of this robot controller cannot be read: the robot page would put a new controller's connection in its place.</translation>
+    </message>
+    <message id="20224">
+        <source>The robot variable %1% is not a variable of class %2% of this controller's model: the robot variable page cannot show it.</source>
+        <extracomment>Problem (warning): a robot controller's item names a variable its catalogue does not know for its class.</extracomment>
+        <translation>The robot variable %1% is not a variable of class %2% of this controller's model: the robot variable page cannot show it.</translation>
+    </message>
     <message id="20300">
         <source>Compare &amp;With...</source>
         <extracomment>File menu: compares the open configuration with another document and lists the differences.</extracomment>

@@ -3763,5 +3763,15 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
         <extracomment>History database window, OK: the connection string built from the boxes is too long; %1% is the limit.</extracomment>
         <translation>接続文字列が構成ドキュメントに保存できる %1% バイト (UTF-8) を超えます。パラメータを短くしてください。</translation>
     </message>
+    <message id="20223">
+        <source>The connection parameter %1% of this robot controller cannot be read: the robot page would put a new controller's connection in its place.</source>
+        <extracomment>Problem (warning): a robot controller's parameter string is not Conn=eth:, Conn=com: or Server= as its model needs.</extracomment>
+        <translation>このロボットコントローラの接続パラメータ %1% を読み取れません: ロボットページは新しいコントローラの接続で置き換えます。</translation>
+    </message>
+    <message id="20224">
+        <source>The robot variable %1% is not a variable of class %2% of this controller's model: the robot variable page cannot show it.</source>
+        <extracomment>Problem (warning): a robot controller's item names a variable its catalogue does not know for its class.</extracomment>
+        <translation>ロボット変数 %1% はこのコントローラの機種のクラス %2% の変数ではありません: ロボット変数ページに表示できません。</translation>
+    </message>
 </context>
 </TS>

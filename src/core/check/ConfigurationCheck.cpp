@@ -9,6 +9,8 @@
 #include "core/model/clsPellorWorkspace.h"
 #include "core/rules/LinkReferences.h"
 #include "core/rules/NameRules.h"
+#include "core/robot/ConnectionParameter.h"
+#include "core/robot/RobotCatalogue.h"
 
 namespace pellor {
 
@@ -30,6 +32,8 @@ enum : int {
     kSamplingRate = 20211,
     kRetryInterval = 20212,
     kAliasControllerItem = 20213,
+    kRobotParameter = 20223,
+    kRobotVariable = 20224,
 };
 
 template <class T> const T* objectOf(const TreeNode& node) {
@@ -133,12 +137,26 @@ struct Checker {
         if (ctrl && ctrl->m_lType == 1 && item.m_lType != 1)
             add(node, "alias-controller-item", Problem::Severity::Error, kAliasControllerItem,
                 {ctrlNode->text()});
+        // A robot controller's variable the robot pages cannot show: they would replace it.
+        if (ctrl && RobotCatalogue::isRobotProvider(ctrl->m_strProvider) &&
+            !RobotCatalogue::findKind(RobotCatalogue::modelOfProvider(ctrl->m_strProvider),
+                                      item.m_lSystemType, item.m_strVarName))
+            add(node, "robot-variable", Problem::Severity::Warning, kRobotVariable,
+                {item.m_strVarName, QString::number(item.m_lSystemType)});
     }
 
     void controller(const TreeNode& node, const clsPellorController& ctrl) {
         if (ctrl.m_lSamplingRate < 0)
             add(node, "sampling-rate", Problem::Severity::Error, kSamplingRate,
                 {QString::number(ctrl.m_lSamplingRate)});
+        if (RobotCatalogue::isRobotProvider(ctrl.m_strProvider)) {
+            const qint32 model =
+                RobotCatalogue::modelOfProvider(ctrl.m_strProvider) == RobotModel::Palisk ? 0 : 1;
+            if (ConnectionParameter::read(model, ctrl.m_strParam).link ==
+                ConnectionParameter::Reading::Link::Default)
+                add(node, "robot-parameter", Problem::Severity::Warning, kRobotParameter,
+                    {ctrl.m_strParam});
+        }
         if (!ctrl.m_bUseTrigger || !ctrl.m_mapTrigger)
             return;
         for (const ObjectRef& o : ctrl.m_mapTrigger->enumerate()) {

@@ -25,6 +25,10 @@ class TreeNode;
 //   sampling-rate        error    a controller's sampling rate is negative
 //   retry-interval       error    the workspace's retry interval is negative
 //   alias-controller-item error   an item that is not an alias item under an alias controller
+//   robot-parameter      warning  a robot controller's connection parameter the robot page
+//                                 cannot read (it would put a new controller's in its place)
+//   robot-variable       warning  a robot controller's variable that no kind of its class
+//                                 describes (the robot variable page would not show it)
 class ConfigurationCheck {
 public:
     static std::vector<Problem> check(const NodeTree& tree);

@@ -9,6 +9,7 @@
 #include "core/model/clsPellorTriggerItem.h"
 #include "core/model/clsPellorWorkspace.h"
 #include "core/platform/modLocale.h"
+#include "core/robot/RobotCatalogue.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -125,6 +126,26 @@ const std::vector<Case>& cases() {
          },
          {QStringLiteral("retry-interval E Engine -1"),
           QStringLiteral("sampling-rate E Engine\\RC2 -300")}},
+        {"robot controller whose parameter the robot page cannot read",
+         [](SampleTree& t) {
+             auto& rc1 = objectOf<clsPellorController>(t.rc1);
+             rc1.m_strProvider = RobotCatalogue::providerOfModel(0);
+             rc1.m_strParam = QStringLiteral("Conn=eth:10.0.0");
+             // A variable no kind of its class describes.
+             objectOf<clsPellorItem>(t.pressure).m_strVarName = QStringLiteral("ZZ1");
+             objectOf<clsPellorItem>(t.temp).m_strVarName = QStringLiteral("I100");
+         },
+         {QStringLiteral("robot-parameter W Engine\\RC1 Conn=eth:10.0.0"),
+          QStringLiteral("robot-variable W Engine\\RC1\\Pressure ZZ1|0")}},
+        {"robot controller that reads well",
+         [](SampleTree& t) {
+             auto& rc1 = objectOf<clsPellorController>(t.rc1);
+             rc1.m_strProvider = RobotCatalogue::providerOfModel(1);
+             rc1.m_strParam = QStringLiteral("Server=10.0.0.5");
+             objectOf<clsPellorItem>(t.pressure).m_strVarName = QStringLiteral("I100");
+             objectOf<clsPellorItem>(t.temp).m_strVarName = QStringLiteral("F7");
+         },
+         {}},
         {"plain item under an alias controller",
          [](SampleTree& t) { objectOf<clsPellorController>(t.rc2).m_lType = 1; },
          {QStringLiteral("alias-controller-item E Engine\\RC2\\温度 RC2")}},
