@@ -10,6 +10,8 @@ packages=(
   libxml2-utils
   fonts-dejavu-core
   qt6-serialport-dev libqscintilla2-qt6-dev
+  # LibreOffice Calc without its GUI: the CSV tests take files through a real spreadsheet
+  libreoffice-calc-nogui
 )
 
 missing=()
