@@ -2,6 +2,7 @@
 // goes through the check function of its fuzz target, as libFuzzer would run it; a failed
 // check names the input and what went wrong.
 #include "targets/FuzzCheck.h"
+#include "targets/FuzzCsv.h"
 #include "targets/FuzzDocument.h"
 #include "targets/FuzzNumberText.h"
 #include "targets/FuzzProfile.h"
@@ -28,6 +29,7 @@ const Target kTargets[] = {
     {"registry", pellor::fuzz::fuzzRegistry},
     {"profile", pellor::fuzz::fuzzProfile},
     {"numbertext", pellor::fuzz::fuzzNumberText},
+    {"csv", pellor::fuzz::fuzzCsv},
 };
 
 } // namespace

@@ -229,7 +229,7 @@ CsvReader::Parse CsvReader::parse(std::vector<Field>& fields) {
                 if (copyBegin >= 0)
                     m_unescaped.append(QStringView(text + start, pos - start));
                 if (tooLong(copyBegin >= 0 ? m_unescaped.size() - copyBegin : pos - begin))
-                    return failLong(opened);
+                    return failLong(line); // where the field passes the limit
                 if (pos >= end) {
                     if (!final)
                         return Parse::NeedMore;

@@ -71,8 +71,9 @@ public:
     // Later records may have at most this many fields (a header's count, say); more fail the
     // record with "N fields, more than the M of the header".
     void setHeaderFieldCount(qsizetype count) { m_headerFields = count; }
-    // A field of more than length characters fails its record with "line N: " and what: the
-    // reading stops as soon as a field is seen to be that long, however long it goes on.
+    // A field of more than length characters fails its record with "line N: " and what, N the
+    // line on which the field passes the limit: the reading stops as soon as a field is seen
+    // to be that long, however long it goes on.
     void setMaxFieldLength(qsizetype length, const QString& what) {
         m_maxField = length;
         m_tooLong = what;

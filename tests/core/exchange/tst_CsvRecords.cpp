@@ -487,11 +487,12 @@ void TestCsvRecords::badBytesNameTheirLine() {
 void TestCsvRecords::aLongFieldFailsAsSoonAsItIsSeen_data() {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("pattern");
-    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("line"); // where the field passes the limit
     QTest::newRow("unquoted letters") << QByteArray("a,b\r\nc,") << QByteArray("x") << 2;
     QTest::newRow("unquoted with spaces") << QByteArray("a\r\n") << QByteArray("x y ") << 2;
     QTest::newRow("quoted, doubled quotes") << QByteArray("a\r\n\"") << QByteArray("\"\"") << 2;
-    QTest::newRow("quoted, line breaks") << QByteArray("a\r\nb,\"") << QByteArray("xy\r\n") << 2;
+    // Four characters a line: the 2^20th is passed on the 262,145th line of the field.
+    QTest::newRow("quoted, line breaks") << QByteArray("a\r\nb,\"") << QByteArray("xy\r\n") << 262146;
     QTest::newRow("Japanese text") << QByteArray("a\r\n") << QByteArray("\xE6\xB8\xA9") << 2;
 }
 
