@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -88,8 +89,15 @@ TreeNode* addController(ConfigDocument& doc, const QString& name) {
     return doc.insertNew(c);
 }
 
+// The export commits its file with fsync, which on a disk costs far more than the rest of a
+// run: the files go to memory (/dev/shm) where there is such a place.
+QString fileFolder() {
+    static QTemporaryDir memory(QStringLiteral("/dev/shm/pellor-fuzz-csv-XXXXXX"));
+    return memory.isValid() ? memory.path() : workFolder();
+}
+
 int roundTrip(const QByteArray& input) {
-    const QString folder = workFolder();
+    const QString folder = fileFolder();
     const QString in = folder + QStringLiteral("/input.csv");
     const QString first = folder + QStringLiteral("/first.csv");
     const QString second = folder + QStringLiteral("/second.csv");
