@@ -103,7 +103,8 @@ QString throughTheSpreadsheet(const QString& sent) {
 }
 
 // Runs soffice in a session of its own with a throwaway profile; whatever is left of it
-// afterwards (or after the time allowed) is killed.
+// afterwards (or after the time allowed) is killed. Four conversions of at most 70 s each
+// stay within the test's CTest limit of 300 s, so soffice is never left behind by CTest.
 class Soffice {
 public:
     explicit Soffice(QString program) : m_program(std::move(program)) {}
@@ -121,7 +122,7 @@ public:
                         input});
         p.setChildProcessModifier([] { ::setsid(); });
         p.start();
-        const bool finished = p.waitForStarted(30000) && p.waitForFinished(180000);
+        const bool finished = p.waitForStarted(10000) && p.waitForFinished(60000);
         const qint64 pid = p.processId();
         if (pid > 0)
             ::kill(-pid_t(pid), SIGKILL); // the session: soffice.bin and its helpers
