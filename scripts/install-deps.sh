@@ -14,6 +14,8 @@ packages=(
   # The service tests boot a systemd of their own (tests/support/systemd-sandbox.sh); its
   # user manager needs the system bus and logind.
   systemd dbus libpam-systemd util-linux procps
+  # LibreOffice Calc without its GUI: the CSV tests take files through a real spreadsheet
+  libreoffice-calc-nogui
 )
 
 missing=()

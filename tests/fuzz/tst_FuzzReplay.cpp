@@ -2,6 +2,7 @@
 // goes through the check function of its fuzz target, as libFuzzer would run it; a failed
 // check names the input and what went wrong.
 #include "targets/FuzzCheck.h"
+#include "targets/FuzzCsv.h"
 #include "targets/FuzzDocument.h"
 #include "targets/FuzzNumberText.h"
 #include "targets/FuzzProfile.h"
@@ -30,6 +31,7 @@ const Target kTargets[] = {
     {"profile", pellor::fuzz::fuzzProfile},
     {"numbertext", pellor::fuzz::fuzzNumberText},
     {"subtree", pellor::fuzz::fuzzSubtree},
+    {"csv", pellor::fuzz::fuzzCsv},
 };
 
 } // namespace

@@ -11,7 +11,10 @@
 #include "core/document/DocumentFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+
+#include <sys/stat.h>
 
 namespace pellor {
 
@@ -70,7 +73,12 @@ const char kCsvExportHelp[] =
     "                   the order of the table. Without it all 53 columns are written.\n"
     "\n"
     "Exit code 0 on success; 2 on failure, with one line on stderr naming the file and what\n"
-    "failed. OUT is replaced only by a complete new file: on failure it is left untouched.\n";
+    "failed. OUT is replaced only by a complete new file: on failure it is left untouched.\n"
+    "OUT may not be DOC itself (under any name).\n"
+    "\n"
+    "Texts that begin with =, +, -, @, a tab or a carriage return (after any number of ')\n"
+    "are written with one more ' in front, so that a spreadsheet shows them as text;\n"
+    "csv-import takes that ' off again.\n";
 
 const char kCsvImportHelp[] =
     "Usage: plrtool csv-import DOC CONTROLLER CSV OUT [--columns NAMES]\n"
@@ -92,7 +100,8 @@ const char kCsvImportHelp[] =
     "\n"
     "Exit code 0 on success; 2 on failure (a missing controller, an unreadable file, a bad\n"
     "record with its line number), with one line on stderr naming the file and what failed.\n"
-    "On failure OUT is not created or changed.\n";
+    "On failure OUT is not created or changed. OUT may be DOC (the document is replaced) but\n"
+    "not CSV.\n";
 
 struct Counts {
     int controllers = 0;
@@ -124,6 +133,24 @@ Counts countNodes(const NodeTree& tree) {
 }
 
 } // namespace
+
+bool PlrTool::sameFile(const QString& a, const QString& b) {
+    // The files themselves are compared, however they are spelt (links, "..", hard links).
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false; // a file that does not exist yet is no other file
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool PlrTool::refuseOverwrite(const QString& out, const QString& input, const char* what) {
+    if (!sameFile(out, input))
+        return false;
+    m_err << "plrtool: " << QDir::toNativeSeparators(out) << ": is the " << what
+          << " itself; choose another output file\n";
+    return true;
+}
 
 bool PlrTool::wantsHelp(const QStringList& args) {
     return args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
@@ -279,6 +306,8 @@ int PlrTool::csvExport(const QStringList& args) {
     const auto columns = columnsOption(options);
     if (!columns)
         return 2;
+    if (refuseOverwrite(positional[2], positional[0], "document"))
+        return 2;
     const auto tree = readDocument(positional[0]);
     if (!tree)
         return 2;
@@ -313,6 +342,8 @@ int PlrTool::csvImport(const QStringList& args) {
         return usage(QStringLiteral("--on-duplicate takes update or skip, not '%1'").arg(onDuplicate));
     const auto columns = columnsOption(options);
     if (!columns)
+        return 2;
+    if (refuseOverwrite(positional[3], positional[2], "CSV file"))
         return 2;
     ProgramState state;
     ConfigDocument document(state);

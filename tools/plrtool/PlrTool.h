@@ -33,6 +33,10 @@ private:
     // Reads a document as the editor opens one; on failure says why on stderr and returns null.
     std::shared_ptr<NodeTree> readDocument(const QString& path);
     static bool wantsHelp(const QStringList& args);
+    // True when both paths name one existing file.
+    static bool sameFile(const QString& a, const QString& b);
+    // True, after saying why on stderr, when out is the input file (what it is) itself.
+    bool refuseOverwrite(const QString& out, const QString& input, const char* what);
     // Splits arguments into positional ones and the values of the named options; false, after
     // saying why on stderr, for an unknown option or one without its value.
     bool parseOptions(const QStringList& args, const QStringList& known, QStringList& positional,

@@ -18,6 +18,19 @@ QStringEncoder encoder(const QByteArray& name) {
                           : QStringEncoder(name.constData());
 }
 
+bool lowBytesStandAlone(const QByteArray& name) {
+    for (int b = 0; b < 0x40; ++b) {
+        QStringDecoder d = decoder(name);
+        const char byte = char(b);
+        const QString text = d.decode(QByteArrayView(&byte, 1));
+        // Some code pages give control characters other meanings (Shift_JIS here reads 0x1A
+        // as U+001C); what counts is that the byte is one character by itself.
+        if (!d.isValid() || text.size() != 1)
+            return false;
+    }
+    return true;
+}
+
 QString displayName(const QByteArray& name) {
     if (!isSystem(name))
         return QString::fromLatin1(name);

@@ -55,7 +55,7 @@ void CsvExport::writeField(const clsPellorItem& item, const ItemCsvColumns::Targ
         const void* field = reinterpret_cast<const char*>(&item) + target.offset;
         switch (target.type) {
         case MemberType::String:
-            csv.addField(*static_cast<const QString*>(field));
+            csv.addTextField(*static_cast<const QString*>(field));
             return;
         case MemberType::Boolean:
             csv.addPlainField(*static_cast<const bool*>(field) ? QStringView(u"True", 4)
@@ -84,7 +84,11 @@ void CsvExport::writeField(const clsPellorItem& item, const ItemCsvColumns::Targ
             break;
         }
     }
-    csv.addField(ItemCsvColumns::text(item.GetExportDataFromIndex(target.column), m_locale));
+    const QString text = ItemCsvColumns::text(item.GetExportDataFromIndex(target.column), m_locale);
+    if (target.kind == ItemCsvColumns::Kind::Text)
+        csv.addTextField(text);
+    else
+        csv.addField(text);
 }
 
 bool CsvExport::writeRows(const Items& items, size_t from, size_t to, const Targets& targets,

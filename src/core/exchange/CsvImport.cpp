@@ -1,7 +1,9 @@
 #include "core/exchange/CsvImport.h"
 
 #include "core/document/ConfigDocument.h"
+#include "core/exchange/CsvFormulaEscape.h"
 #include "core/exchange/modCSV.h"
+#include "core/xml/ObjectGraphReader.h"
 #include "core/model/ItemCsvColumns.h"
 #include "core/model/TreeNode.h"
 
@@ -27,6 +29,9 @@ bool CsvImport::ReadImportFile(const QString& path) {
         m_csv.reset();
         return false;
     }
+    // A field longer than a document can hold a text of fails at once: one escaping "'"
+    // more is allowed here, the exact length in bytes is checked for each row.
+    m_csv->setMaxFieldLength(ObjectGraphReader::kMaxTextBytes + 1, tooLongText());
     const int header = m_csv->ReadCsvFields(1, m_fields);
     if (header != 0) {
         m_headerFailed = true;
@@ -54,9 +59,23 @@ bool CsvImport::next() {
     }
     ++m_rowsRead;
     m_views.clear();
-    for (const CsvReader::Field& f : m_fields)
-        m_views.push_back(m_csv->field(f));
+    for (const CsvReader::Field& f : m_fields) {
+        const QStringView field = CsvFormulaEscape::unescaped(m_csv->field(f));
+        // A UTF-8 character takes at most three bytes for each character here.
+        if (field.size() > ObjectGraphReader::kMaxTextBytes / 3 &&
+            field.toUtf8().size() > ObjectGraphReader::kMaxTextBytes) {
+            m_failure = QStringLiteral("line %1: %2").arg(m_csv->recordLine()).arg(tooLongText());
+            m_csv.reset();
+            return false;
+        }
+        m_views.push_back(field);
+    }
     return true;
+}
+
+QString CsvImport::tooLongText() {
+    return QStringLiteral("a field is longer than %1 bytes, the longest text a document can hold")
+        .arg(ObjectGraphReader::kMaxTextBytes);
 }
 
 qsizetype CsvImport::expectedRows() const {

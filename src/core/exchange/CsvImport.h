@@ -53,6 +53,7 @@ public:
 
 private:
     bool next() override;
+    static QString tooLongText();
     QString failure() const override { return m_failure; }
     qint64 line() const override { return m_csv ? m_csv->recordLine() : 0; }
     const std::vector<QStringView>& fields() const override { return m_views; }

@@ -13,23 +13,27 @@ namespace pellor {
 
 // Reads CSV records from a device in a given code page.
 //
-// Splitting: fields are separated by ","; a record ends at CR, CR LF or LF. Spaces before a
-// field are skipped. An unquoted field runs to the next "," or the end of the line, its
-// trailing spaces removed; a double quote inside it is an ordinary character. A field that
-// begins with a double quote runs to the closing quote; inside it two double quotes stand for
-// one, and commas and line breaks are part of the field, so a quoted field may span lines.
+// Splitting: fields are separated by ","; a record ends at CR, CR LF or LF. An unquoted field
+// runs to the next "," or the end of the line, spaces at either end included; a double quote
+// inside it is an ordinary character. A field that begins with a double quote (spaces before
+// it are passed over) runs to the closing quote; inside it two double quotes stand for one,
+// and commas and line breaks are part of the field, so a quoted field may span lines.
 // Characters between the closing quote and the next "," are dropped. A quoted field that is
 // never closed before the end of the file is an error: the record fails, naming the line the
 // field began on, rather than taking the rest of the file as one field. "a,,b" gives
 // [a] [] [b], "a," gives [a] [], an empty line one empty field.
 //
-// A record of more than 256 fields (or of more than a limit set after the header), a NUL
-// character and bytes that are not text of the code page are errors too. Errors name the
-// line they happened on.
+// A record of more than 256 fields (or of more than a limit set after the header), a field
+// longer than a limit the caller may set, a NUL character and bytes that are not text of the
+// code page (an unfinished character at the very end of the file too) are errors. Errors
+// name the line they happened on, whatever the pieces the file was read in.
 //
 // The device is decoded piece by piece into a window of text that holds the record being
 // read; fields are found in it without being copied (only a quoted field holding doubled
-// quotes is), so reading costs about one pass over the text and no memory per record.
+// quotes is), so reading costs about one pass over the text and no memory per record. In the
+// code pages where every byte below 0x40 is a character of its own (UTF-8, the Windows code
+// pages, Shift_JIS and the other East Asian ones), pieces end after such a byte, so every
+// piece starts where a character starts and bad bytes are found on their own line.
 class CsvReader {
 public:
     static constexpr int MaxFields = 256;
@@ -67,6 +71,13 @@ public:
     // Later records may have at most this many fields (a header's count, say); more fail the
     // record with "N fields, more than the M of the header".
     void setHeaderFieldCount(qsizetype count) { m_headerFields = count; }
+    // A field of more than length characters fails its record with "line N: " and what, N the
+    // line on which the field passes the limit: the reading stops as soon as a field is seen
+    // to be that long, however long it goes on.
+    void setMaxFieldLength(qsizetype length, const QString& what) {
+        m_maxField = length;
+        m_tooLong = what;
+    }
     // What failed, with the line ("line 7: ...").
     QString errorString() const { return m_error; }
     // The line the next record starts on (1-based).
@@ -79,13 +90,24 @@ private:
     Parse parse(std::vector<Field>& fields);
     // Drops the text before the record being read and decodes the next piece of the device.
     void more();
+    // Decodes the first size bytes of m_bytes onto the end of the text; on bad bytes the text
+    // ends at the start of the line that holds them and the reading stops.
+    void decode(qsizetype size, bool last);
+    // How much of what the piece of size bytes decoded to (decoded characters) comes before
+    // the line of its first bad bytes.
+    qsizetype goodLength(qsizetype size, qsizetype decoded) const;
     Result atEnd();
     Result fail(qint64 line, const QString& what);
 
     QIODevice& m_device;
     QByteArray m_encoding;
     QStringDecoder m_decoder;
-    QByteArray m_bytes;      // the piece of the device being decoded
+    QByteArray m_bytes;      // the piece of the device being decoded; its first m_carry bytes
+    qsizetype m_carry = 0;   // are the rest of the last piece, not decoded yet
+    bool m_cutsPieces = false; // pieces end after a byte below 0x40 (see above)
+    bool m_cleanStart = true;  // the decoder holds no part of a character
+    qsizetype m_maxField = -1;
+    QString m_tooLong;
     QString m_text;          // the text window; the record being read starts at m_pos
     qsizetype m_pos = 0;
     qsizetype m_recordBegin = 0; // of the last record read, in m_text

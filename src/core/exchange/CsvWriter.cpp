@@ -1,10 +1,13 @@
 #include "core/exchange/CsvWriter.h"
 
 #include "core/exchange/CsvCodePage.h"
+#include "core/exchange/CsvFormulaEscape.h"
 
 #include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -116,6 +119,13 @@ void CsvWriter::addField(QStringView text) {
     finishField(out);
 }
 
+void CsvWriter::addTextField(QStringView text) {
+    if (CsvFormulaEscape::needsEscape(text))
+        addField(CsvFormulaEscape::escaped(text));
+    else
+        addField(text);
+}
+
 void CsvWriter::addPlainField(QStringView text) {
     finishField(std::copy(text.utf16(), text.utf16() + text.size(), startField(text.size())));
 }
@@ -160,15 +170,27 @@ bool CsvWriter::endRecord() {
     return true;
 }
 
+QString CsvWriter::failureReason(const QString& deviceReason, int errorNumber) {
+    if (errorNumber != 0 && (deviceReason.isEmpty() || deviceReason == u"Unknown error"))
+        return QString::fromLocal8Bit(std::strerror(errorNumber));
+    return deviceReason;
+}
+
+bool CsvWriter::write(const char* data, qint64 size) {
+    errno = 0;
+    const qint64 n = m_device.write(data, size);
+    if (n == size)
+        return true;
+    const int reason = errno;
+    m_error = QStringLiteral("line %1: the file cannot be written (%2)")
+                  .arg(m_line)
+                  .arg(failureReason(m_device.errorString(), reason));
+    return false;
+}
+
 bool CsvWriter::writeEncoded(const QByteArray& bytes, qint64 lines) {
-    if (!flush())
+    if (!flush() || !write(bytes.constData(), bytes.size()))
         return false;
-    if (m_device.write(bytes) != bytes.size()) {
-        m_error = QStringLiteral("line %1: the file cannot be written (%2)")
-                      .arg(m_line)
-                      .arg(m_device.errorString());
-        return false;
-    }
     startWriteback(bytes.size());
     m_line += lines;
     return true;
@@ -184,15 +206,11 @@ bool CsvWriter::WriteCsvRecord(const QStringList& fields) {
 bool CsvWriter::flush() {
     if (m_pending.isEmpty())
         return true;
-    const qint64 n = m_device.write(m_pending);
-    if (n != m_pending.size()) {
-        m_error = QStringLiteral("line %1: the file cannot be written (%2)")
-                      .arg(m_line)
-                      .arg(m_device.errorString());
-        m_pending.resize(0);
-        return false;
-    }
+    const qint64 n = m_pending.size();
+    const bool ok = write(m_pending.constData(), n);
     m_pending.resize(0); // its room is used again
+    if (!ok)
+        return false;
     startWriteback(n);
     return true;
 }

@@ -29,6 +29,9 @@ public:
     // quotes as needed, addPlainField() takes a text that never needs quotes (a number).
     void beginRecord();
     void addField(QStringView text);
+    // addField() for the text of an item: escaped first where a spreadsheet would take it for
+    // a formula (CsvFormulaEscape).
+    void addTextField(QStringView text);
     void addPlainField(QStringView text);
     void addPlainField(const char* latin1, qsizetype size);
     bool endRecord();
@@ -48,6 +51,9 @@ public:
     static QString QuoteCsvField(const QString& value);
     // QuoteCsvField appended to out; returns the line feeds it holds.
     static qint64 appendQuoted(QString& out, QStringView value);
+    // Why a write failed: the device's reason, or the system's (errorNumber, errno after the
+    // write) where the device has none of its own, as after a short write to a full disk.
+    static QString failureReason(const QString& deviceReason, int errorNumber);
 
 private:
     QIODevice& m_device;
@@ -66,6 +72,7 @@ private:
     char16_t* startField(qsizetype size);
     void finishField(const char16_t* end);
     void startWriteback(qint64 written);
+    bool write(const char* data, qint64 size);
 
     QString m_text;                 // the record being built: its first m_used characters
     qsizetype m_used = 0;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace pellor {
 
@@ -108,9 +109,10 @@ bool modCSV::CloseCsvWrite() {
     m_writer.reset();
     if (ok) {
         QString why;
+        errno = 0;
         ok = SafeFile::commit(*m_writeFile, &why);
         if (!ok)
-            failed(m_writeFile->fileName(), why);
+            failed(m_writeFile->fileName(), CsvWriter::failureReason(why, errno));
     } else {
         m_writeFile->cancelWriting();
     }

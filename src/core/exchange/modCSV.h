@@ -44,6 +44,12 @@ public:
     // The same without copying: the fields, valid until the next read, and their texts.
     int ReadCsvFields(qint32 lRecord, std::vector<CsvReader::Field>& fields);
     QStringView field(const CsvReader::Field& field) const { return m_reader->view(field); }
+    // Fields of the file open for reading may be at most length characters long (see
+    // CsvReader::setMaxFieldLength).
+    void setMaxFieldLength(qsizetype length, const QString& what) {
+        if (m_reader)
+            m_reader->setMaxFieldLength(length, what);
+    }
     QStringView recordText() const { return m_reader->recordText(); }
     // The line the last record read began on, and what failed without the file's name.
     qint64 recordLine() const { return m_reader->recordLine(); }

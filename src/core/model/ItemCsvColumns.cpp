@@ -251,20 +251,10 @@ Variant ItemCsvColumns::value(const clsPellorItem& item, int index) {
 
 namespace {
 
-// The shortest digits that give the value back, checked the way import reads them (as a
-// double, then a single); more digits where that reading would round differently. ASCII,
-// with "." and "e".
-int realDigits(float value, char* buf, size_t size) {
-    char* end = std::to_chars(buf, buf + size, value).ptr;
-    for (int digits = 9; digits <= 17; ++digits) {
-        double back = 0;
-        const auto r = std::from_chars(buf, end, back);
-        const auto single = r.ec == std::errc() ? toSingle(back) : std::nullopt;
-        if (single && *single == value)
-            break;
-        end = std::to_chars(buf, buf + size, double(value), std::chars_format::general, digits).ptr;
-    }
-    return int(end - buf);
+// The shortest digits that give the value back, as the document writer's number text rules
+// have them for exchange files. ASCII, with "." and "E".
+int realDigits(float value, char* buf, size_t) {
+    return NumberText::formatSingleExact(value, buf);
 }
 
 } // namespace
@@ -286,7 +276,7 @@ qsizetype ItemCsvColumns::formatReal(float value, QChar point, char16_t* out) {
     char buf[64];
     const int n = realDigits(value, buf, sizeof buf);
     for (int i = 0; i < n; ++i)
-        out[i] = buf[i] == 'e' ? u'E' : buf[i] == '.' ? point.unicode() : char16_t(buf[i]);
+        out[i] = buf[i] == '.' ? point.unicode() : char16_t(buf[i]);
     return n;
 }
 
@@ -294,7 +284,6 @@ QString ItemCsvColumns::formatReal(float value, const QLocale& locale) {
     char buf[64];
     const int n = realDigits(value, buf, sizeof buf);
     QString text = QString::fromLatin1(buf, n);
-    text.replace(u'e', u'E');
     const QString point = locale.decimalPoint();
     if (point != u".")
         text.replace(u'.', point);

@@ -293,6 +293,33 @@ int formatDouble(double value, char* buf) {
     return formatStable(value, 15, buf);
 }
 
+int formatSingleExact(float value, char* buf) {
+    char* end = std::to_chars(buf, buf + 31, value).ptr;
+    // A double read from the text may round to a neighbouring single where the shortest text
+    // for a single lies halfway; more digits settle it.
+    constexpr double largest = double(std::numeric_limits<float>::max());
+    constexpr double overflow = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
+    for (int digits = 9; digits <= 17 && std::isfinite(value); ++digits) {
+        double back = 0;
+        const auto r = std::from_chars(buf, end, back);
+        if (r.ec == std::errc()) {
+            const double magnitude = std::fabs(back);
+            const float single = magnitude <= largest ? float(back)
+                                 : magnitude < overflow
+                                     ? std::copysign(std::numeric_limits<float>::max(), float(back))
+                                     : std::numeric_limits<float>::infinity();
+            if (single == value)
+                break;
+        }
+        end = std::to_chars(buf, buf + 31, double(value), std::chars_format::general, digits).ptr;
+    }
+    for (char* p = buf; p < end; ++p)
+        if (*p == 'e')
+            *p = 'E';
+    *end = '\0';
+    return int(end - buf);
+}
+
 QString formatSingle(float value) {
     char buf[32];
     const int n = formatSingle(value, buf);

@@ -48,5 +48,11 @@ QString formatDouble(double value);
 int formatSingle(float value, char* buf);
 int formatDouble(double value, char* buf);
 
+// The shortest text that reads back as exactly this single (read as a double, then rounded
+// to a single, as every reader of number texts here reads one), for exchange files where a
+// value must survive unchanged: "0.1", "16777216", "-0", "1E+20", "1.17549435E-38". Written
+// into buf (at least 32 bytes); returns the length.
+int formatSingleExact(float value, char* buf);
+
 } // namespace NumberText
 } // namespace pellor

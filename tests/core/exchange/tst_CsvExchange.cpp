@@ -8,7 +8,9 @@
 #include "core/document/TreeRules.h"
 #include "core/document/commands/AddNode.h"
 #include "core/exchange/CsvExport.h"
+#include "core/exchange/CsvFormulaEscape.h"
 #include "core/exchange/CsvImport.h"
+#include "core/rules/NameRules.h"
 #include "core/model/ItemCsvColumns.h"
 #include "core/model/MemberInfo.h"
 #include "core/model/NodeTree.h"
@@ -167,6 +169,13 @@ private slots:
     void importWithNothingToDoLeavesNoStep();
     void largeControllerRoundTrip();
     void largeExportNamesTheLineOfAnUnwritableText();
+    void groupMembersRoundTripWithEveryMemberUpdated();
+    void formulaEscapeBothWays_data();
+    void formulaEscapeBothWays();
+    void exportedFileShowsNoFormulaToASpreadsheet();
+    void fieldsLongerThanADocumentHolds_data();
+    void fieldsLongerThanADocumentHolds();
+    void spacesAroundFieldsAreKept();
 };
 
 void TestCsvExchange::exportWritesGroupMembersWhereTheGroupStands() {
@@ -270,15 +279,13 @@ void TestCsvExchange::reimportWithAllYesLeavesEveryItemAsItWas() {
     d.node("Engine\\RC1")->setExpanded(true); // as the import leaves it
     const QByteArray before = d.saved();
     QVERIFY(d.exportTo("RC1", "out.csv"));
-    // The group members' names never match a child of the controller: they are new rows
-    // that add nothing, since their group holds them already.
-    const Doc::Imported r =
-        d.importInto("RC1", "out.csv", {Answer::Update, Answer::Update, Answer::Update});
+    // Group members are found in their group by their name there.
+    const Doc::Imported r = d.importInto("RC1", "out.csv", QList<Answer>(5, Answer::Update));
     QVERIFY2(r.applied, qPrintable(r.error));
-    QCOMPARE(r.asked, (QStringList{"A", "B"}));
-    QCOMPARE(r.outcome.updated, 2);
+    QCOMPARE(r.asked, (QStringList{"A", "[G1]X", "[G1]Y", "[G1]Z", "B"}));
+    QCOMPARE(r.outcome.updated, 5);
     QCOMPARE(r.outcome.added, 0);
-    QCOMPARE(r.outcome.skipped, 3);
+    QCOMPARE(r.outcome.skipped, 0);
     QCOMPARE(d.state.itemCount(), 5);
     QCOMPARE(d.saved(), before);
 }
@@ -336,6 +343,28 @@ void TestCsvExchange::rowsThatCannotBeApplied_data() {
         << "line 3: the group member \"W\" names no group (\"[group]item\")";
     QTest::newRow("group is an item") << QByteArray("[A]W,True,,,") << "line 3: \"A\" is not a group";
     QTest::newRow("backslash") << QByteArray("a\\b,False,,,") << "line 3: the name \"a\\b\" holds \"\\\"";
+    // Names the tree's add and rename refuse.
+    const struct {
+        const char* field;
+        const char* name;
+        const char* refused; // nullptr: a number
+    } names[] = {
+        {"\"x,y\",False", "x,y", ","},   {"12,False", "12", nullptr},
+        {"1.5,False", "1.5", nullptr},    {"&H1F,False", "&H1F", nullptr},
+        {"-4,False", "-4", nullptr},      {" 1E3 ,False", " 1E3 ", nullptr},
+        {"h#1,False", "h#1", "#"},        {"d$1,False", "d$1", "$"},
+        {"c:1,False", "c:1", ":"},        {"e!1,False", "e!1", "!"},
+        {"[G1]12,True", "[G1]12", nullptr}, {"\"[G1]a,b\",True", "[G1]a,b", ","},
+        {"[G:2]a,True", "[G:2]a", ":"},   {"[7]a,True", "[7]a", nullptr},
+        {"[G\\2]a,True", "[G\\2]a", "\\"},
+    };
+    for (const auto& n : names) {
+        const QString why = n.refused ? QStringLiteral("holds \"%1\"").arg(n.refused)
+                                      : QStringLiteral("reads as a number");
+        QTest::newRow(n.field) << QByteArray(n.field) + ",,,"
+                               << QStringLiteral("line 3: the name \"%1\" %2").arg(n.name, why);
+    }
+    QTest::newRow("only spaces") << QByteArray("   ,False,,,") << "line 3: the item \"   \" has no name";
 }
 
 // The row fails the import; the rows before it stay applied.
@@ -486,13 +515,12 @@ void TestCsvExchange::largeControllerRoundTrip() {
     d.doc.undoStack().redo();
     QCOMPARE(d.saved(), after);
 
-    // The same file into its own controller: every item outside a group is a duplicate,
-    // updated to what it already holds; group members are passed over (the group holds them).
-    const int members = d.node("Engine\\RC1\\G1")->childCount();
+    // The same file into its own controller: every item, group members too, is a duplicate,
+    // updated to what it already holds.
     const Doc::Imported again = d.importInto("RC1", "out.csv", QList<Answer>(items, Answer::Update));
     QVERIFY2(again.applied, qPrintable(again.error));
-    QCOMPARE(again.outcome.updated, items - members);
-    QCOMPARE(again.outcome.skipped, members);
+    QCOMPARE(again.outcome.updated, items);
+    QCOMPARE(again.outcome.skipped, 0);
     QCOMPARE(again.outcome.added, 0);
     QCOMPARE(d.saved(), after);
 }
@@ -525,6 +553,191 @@ void TestCsvExchange::largeExportNamesTheLineOfAnUnwritableText() {
                                         QStringLiteral(": line %1: the text ").arg(line)),
              qPrintable(e.errorString()));
     QVERIFY(!QFile::exists(d.path("out.csv")));
+}
+
+// Exported, changed in the document, imported back with Yes to every question: every item,
+// the members of a group too, has its exported values again.
+void TestCsvExchange::groupMembersRoundTripWithEveryMemberUpdated() {
+    Doc d;
+    d.node("Engine\\RC1")->setExpanded(true); // as the import leaves it
+    const QByteArray before = d.saved();
+    QVERIFY(d.exportTo("RC1", "out.csv"));
+    for (const char* key : {"A", "G1\\X", "G1\\Y", "G1\\Z", "B"}) {
+        clsPellorItem* item = d.item(QStringLiteral("Engine\\RC1\\") + key);
+        item->m_strDescription = QStringLiteral("changed");
+        item->m_lMask = 77;
+    }
+    QVERIFY(d.saved() != before);
+    const Doc::Imported r = d.importInto("RC1", "out.csv", QList<Answer>(5, Answer::Update));
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(r.asked, (QStringList{"A", "[G1]X", "[G1]Y", "[G1]Z", "B"}));
+    QCOMPARE(r.outcome.updated, 5);
+    QCOMPARE(r.outcome.added + r.outcome.skipped + r.outcome.groupsAdded, 0);
+    QCOMPARE(d.saved(), before);
+    QCOMPARE(d.state.itemCount(), 5);
+    // Skipping a member leaves it as it is; a member of a group the controller lacks is new.
+    QVERIFY(d.write("in.csv", kHeader + "[g1]x,True,False,skipped,1\r\n[G2]X,True,False,new,2\r\n"));
+    const Doc::Imported s = d.importInto("RC1", "in.csv", {Answer::Skip});
+    QVERIFY2(s.applied, qPrintable(s.error));
+    QCOMPARE(s.asked, QStringList{"[g1]x"});
+    QCOMPARE(s.outcome.skipped, 1);
+    QCOMPARE(s.outcome.added, 1);
+    QVERIFY(d.item("Engine\\RC1\\G1\\X")->m_strDescription != u"skipped");
+    QCOMPARE(d.item("Engine\\RC1\\G2\\X")->m_strDescription, QStringLiteral("new"));
+}
+
+void TestCsvExchange::formulaEscapeBothWays_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written"); // the field in the file
+    QTest::newRow("=") << "=1+2" << QByteArray("'=1+2");
+    QTest::newRow("+") << "+x" << QByteArray("'+x");
+    QTest::newRow("-") << "-x" << QByteArray("'-x");
+    QTest::newRow("@") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+    QTest::newRow("tab") << "\tx" << QByteArray("'\tx");
+    QTest::newRow("CR") << "\rx" << QByteArray("\"'\rx\"");
+    QTest::newRow("command") << "=cmd|' /C calc'!A0" << QByteArray("'=cmd|' /C calc'!A0");
+    QTest::newRow("already one '") << "'=x" << QByteArray("''=x");
+    QTest::newRow("already two '") << "''-x" << QByteArray("'''-x");
+    QTest::newRow("' and a formula with a comma") << "'=a,b" << QByteArray("\"''=a,b\"");
+    QTest::newRow("' before plain text") << "'x" << QByteArray("'x");
+    QTest::newRow("'' before plain text") << "''x" << QByteArray("''x");
+    QTest::newRow("only '") << "'" << QByteArray("'");
+    QTest::newRow("only ''") << "''" << QByteArray("''");
+    QTest::newRow("= inside") << "a=b" << QByteArray("a=b");
+    QTest::newRow("space first") << " =x" << QByteArray("\" =x\"");
+    QTest::newRow("empty") << "" << QByteArray("");
+}
+
+// A text a spreadsheet would run is written with one more "'"; the import takes it off, so
+// every text comes back as it was, names and descriptions alike.
+void TestCsvExchange::formulaEscapeBothWays() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+    QCOMPARE(CsvFormulaEscape::escaped(value), value.isEmpty() || !CsvFormulaEscape::needsEscape(value)
+                                                   ? value
+                                                   : u'\'' + value);
+    QCOMPARE(CsvFormulaEscape::unescaped(CsvFormulaEscape::escaped(value)).toString(), value);
+    Doc d;
+    clsPellorItem* a = d.item("Engine\\RC1\\A");
+    a->m_strDescription = value;
+    a->m_strEUUnit = value;
+    const std::vector<int> columns{0, 1, ItemCsvColumns::indexOf(u"Description"),
+                                   ItemCsvColumns::indexOf(u"EU Unit")};
+    QVERIFY(d.exportTo("RC1", "out.csv", QLocale::c(), columns));
+    QFile f(d.path("out.csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY2(bytes.contains("\r\nA,False," + written + "," + written + "\r\n"), bytes.constData());
+    const Doc::Imported r = d.importInto("RC2", "out.csv", {}, QLocale::c(), columns);
+    QVERIFY2(r.applied, qPrintable(r.error));
+    QCOMPARE(d.item("Engine\\RC2\\A")->m_strDescription, value);
+    QCOMPARE(d.item("Engine\\RC2\\A")->m_strEUUnit, value);
+    // A name that begins like a formula comes back too.
+    if (!value.isEmpty() && !value.contains(u',') && !value.startsWith(u' ') &&
+        NameRules::check(value, NameRules::Use::Add).accepted() && value.trimmed() == value) {
+        QVERIFY(d.write("in.csv", "Item Name,IsGroupMember\r\n" + written + ",False\r\n"));
+        const Doc::Imported n = d.importInto("RC2", "in.csv");
+        QVERIFY2(n.applied, qPrintable(n.error));
+        QVERIFY2(d.node("Engine\\RC2\\" + value), qPrintable(d.childTexts("Engine\\RC2").join('|')));
+    }
+}
+
+// Python's csv module reads an exported file as a spreadsheet does: no value begins with a
+// character that starts a formula (numbers aside: "-5" is a number to a spreadsheet too).
+void TestCsvExchange::exportedFileShowsNoFormulaToASpreadsheet() {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    Doc d;
+    const QStringList values{"=1+2", "+1", "-1", "@A1", "\tx", "\rx", "'=x", "''+x"};
+    int n = 0;
+    for (const char* key : {"A", "G1\\X", "G1\\Y", "G1\\Z", "B"}) {
+        clsPellorItem* item = d.item(QStringLiteral("Engine\\RC1\\") + key);
+        item->m_strDescription = values[n++ % values.size()];
+        item->m_strVarName = values[n++ % values.size()];
+        item->m_strInitData = values[n++ % values.size()];
+    }
+    QVERIFY(d.exportTo("RC1", "out.csv"));
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"),
+                     QStringLiteral("import csv, sys\n"
+                                    "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                    "    rows = list(csv.reader(f))\n"
+                                    "def number(v):\n"
+                                    "    try:\n"
+                                    "        float(v)\n"
+                                    "        return True\n"
+                                    "    except ValueError:\n"
+                                    "        return False\n"
+                                    "bad = [v for r in rows for v in r if v[:1] in ('=', '+', '@', '\\t', '\\r')\n"
+                                    "       or (v[:1] == '-' and not number(v))]\n"
+                                    "print(len(rows), len(bad))\n"),
+                     d.path("out.csv")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput().trimmed(), QByteArray("6 0"));
+}
+
+void TestCsvExchange::fieldsLongerThanADocumentHolds_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<bool>("refused");
+    constexpr qsizetype limit = 4194304;
+    QTest::newRow("at the limit") << QByteArray(limit, 'x') << false;
+    QTest::newRow("one byte more") << QByteArray(limit + 1, 'x') << true;
+    QTest::newRow("escaped: at the limit") << "'=" + QByteArray(limit - 1, 'x') << false;
+    QTest::newRow("escaped: one byte more") << "'=" + QByteArray(limit, 'x') << true;
+    QTest::newRow("quoted, doubled quotes: at the limit")
+        << "\"" + QByteArray(2 * limit, '"') + "\"" << false;
+    QTest::newRow("quoted, doubled quotes: one more")
+        << "\"" + QByteArray(2 * limit + 2, '"') + "\"" << true;
+    // Three bytes a character: fewer characters than the limit, more bytes.
+    QTest::newRow("Japanese beyond the limit")
+        << QByteArray("\xE6\xB8\xA9").repeated(limit / 3 + 1) << true;
+    QTest::newRow("Japanese within the limit")
+        << QByteArray("\xE6\xB8\xA9").repeated(limit / 3) << false;
+}
+
+// The import refuses a field the document could not be read back with, on its line; what it
+// accepts is saved and read back.
+void TestCsvExchange::fieldsLongerThanADocumentHolds() {
+    QFETCH(QByteArray, field);
+    QFETCH(bool, refused);
+    Doc d;
+    QVERIFY(d.write("in.csv", "Item Name,Description\r\nFirst,x\r\nLong," + field + "\r\nLast,y\r\n"));
+    const Doc::Imported r = d.importInto("RC2", "in.csv");
+    QVERIFY(r.read);
+    if (refused) {
+        QVERIFY(!r.applied);
+        QCOMPARE(r.error, d.path("in.csv") +
+                              ": line 3: a field is longer than 4194304 bytes, the longest text "
+                              "a document can hold");
+        QCOMPARE(d.doc.undoStack().count(), 0);
+        return;
+    }
+    QVERIFY2(r.applied, qPrintable(r.error));
+    const QString saved = d.path("long.plr");
+    QVERIFY(d.doc.save(saved));
+    ProgramState state;
+    ConfigDocument again(state);
+    QVERIFY2(again.open(saved, 22), qPrintable(again.errorString()));
+    const clsPellorItem* item = TreeRules::itemOf(again.nodes().nodeByKey("Engine\\RC2\\Long"));
+    QVERIFY(item);
+    QCOMPARE(item->m_strDescription, d.item("Engine\\RC2\\Long")->m_strDescription);
+}
+
+// Spaces around a field, quoted or not, are part of the value.
+void TestCsvExchange::spacesAroundFieldsAreKept() {
+    Doc d;
+    QVERIFY(d.write("in.csv", "Item Name,IsGroupMember,Description,EU Unit,Mask Value,Use Empty\r\n"
+                              "P,False,  spaces around  , mm ,  12  , True \r\n"));
+    const Doc::Imported r = d.importInto("RC2", "in.csv");
+    QVERIFY2(r.applied, qPrintable(r.error));
+    const clsPellorItem* p = d.item("Engine\\RC2\\P");
+    QVERIFY(p);
+    QCOMPARE(p->m_strDescription, QStringLiteral("  spaces around  "));
+    QCOMPARE(p->m_strEUUnit, QStringLiteral(" mm "));
+    QCOMPARE(p->m_lMask, 12);
+    QCOMPARE(p->m_bUseEmpty, true);
 }
 
 int runCsvExchangeTests(int argc, char** argv) {

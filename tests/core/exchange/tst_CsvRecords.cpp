@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 
 using namespace pellor;
@@ -59,6 +61,69 @@ Read readFrom(QIODevice& device, const QByteArray& encoding) {
     }
     return r;
 }
+
+// A device that hands its bytes over in pieces of one size (the last one shorter).
+class PieceDevice : public QIODevice {
+public:
+    PieceDevice(const QByteArray& bytes, qint64 piece) : m_bytes(bytes), m_piece(piece) {
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min({maxSize, m_piece, qint64(m_bytes.size()) - m_pos});
+        std::copy(m_bytes.constData() + m_pos, m_bytes.constData() + m_pos + n, data);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_piece;
+    qint64 m_pos = 0;
+};
+
+// A file that never ends: a head, then one pattern over and over, made as it is read. Counts
+// the bytes handed over.
+class EndlessDevice : public QIODevice {
+public:
+    EndlessDevice(const QByteArray& head, const QByteArray& pattern)
+        : m_head(head), m_pattern(pattern) {
+        open(ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 handedOver() const { return m_pos; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        for (qint64 i = 0; i < maxSize; ++i, ++m_pos)
+            data[i] = m_pos < m_head.size()
+                          ? m_head[m_pos]
+                          : m_pattern[(m_pos - m_head.size()) % m_pattern.size()];
+        return maxSize;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_head;
+    QByteArray m_pattern;
+    qint64 m_pos = 0;
+};
+
+// A device that takes a few bytes and then no more, as a full disk does.
+class FullDisk : public QIODevice {
+public:
+    FullDisk() { open(WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override {
+        errno = ENOSPC;
+        return std::min<qint64>(len, 10);
+    }
+};
 
 Read readAll(const QByteArray& bytes, const QByteArray& encoding = "UTF-8") {
     QBuffer buffer;
@@ -112,6 +177,12 @@ private slots:
     void codePageOnReading();
     void headerDecidesHowManyFieldsARecordMayHave();
     void failedExportLeavesTheFileAsItWas();
+    void badBytesNameTheirLine_data();
+    void badBytesNameTheirLine();
+    void aLongFieldFailsAsSoonAsItIsSeen_data();
+    void aLongFieldFailsAsSoonAsItIsSeen();
+    void aFullDiskSaysSo_data();
+    void aFullDiskSaysSo();
 };
 
 void TestCsvRecords::splitting_data() {
@@ -121,10 +192,12 @@ void TestCsvRecords::splitting_data() {
     QTest::newRow("a, gives two fields") << QByteArray("a,\r\n") << Records{{"a", ""}};
     QTest::newRow("empty line: one empty field")
         << QByteArray("a\r\n\r\nb\r\n") << Records{{"a"}, {""}, {"b"}};
-    QTest::newRow("spaces around unquoted fields dropped")
-        << QByteArray("  a  ,   b c   \r\n") << Records{{"a", "b c"}};
-    QTest::newRow("spaces inside quotes kept")
-        << QByteArray("\" a \", \"b\"\r\n") << Records{{" a ", "b"}};
+    QTest::newRow("spaces around unquoted fields kept")
+        << QByteArray("  a  ,   b c   , \r\n") << Records{{"  a  ", "   b c   ", " "}};
+    QTest::newRow("spaces inside quotes kept, before a quote passed over")
+        << QByteArray("\" a \", \"b\"  \r\n") << Records{{" a ", "b"}};
+    QTest::newRow("a quote after other text is a character")
+        << QByteArray(" x \"b\",c\r\n") << Records{{" x \"b\"", "c"}};
     QTest::newRow("text after the closing quote dropped")
         << QByteArray("\"ab\"x,c\r\n") << Records{{"ab", "c"}};
     QTest::newRow("comma inside quotes") << QByteArray("\"a,b\",c\r\n") << Records{{"a,b", "c"}};
@@ -274,7 +347,7 @@ void TestCsvRecords::readsTheSameHoweverTheBytesArrive() {
 // and a CR LF end is put so that a piece ends at each of its characters in turn.
 void TestCsvRecords::everyPlaceOfARecordOnAReadBoundary() {
     const QByteArray tricky = "\"q\"\"q\",\"a\r\nb\",  x  ,\"\"\r\n";
-    const QStringList trickyFields{"q\"q", "a\r\nb", "x", ""};
+    const QStringList trickyFields{"q\"q", "a\r\nb", "  x  ", ""};
     const qsizetype boundary = 256 * 1024;
     for (qsizetype shift = 0; shift <= tricky.size(); ++shift) {
         QByteArray bytes;
@@ -353,6 +426,115 @@ void TestCsvRecords::failedExportLeavesTheFileAsItWas() {
     QVERIFY(csv.CloseCsvWrite());
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("a,\"b,c\"\r\n"));
+}
+
+void TestCsvRecords::badBytesNameTheirLine_data() {
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("records"); // read before the failure, or in all
+    QTest::addColumn<int>("line");    // of the bad bytes; 0: none
+    const QByteArray filler = QByteArray("x,y\r\n").repeated(20);
+    QTest::newRow("UTF-8: unfinished character at the end")
+        << QByteArray("UTF-8") << QByteArray("Item Name,Description\r\nNewA,ab\xE2\x82") << 1 << 2;
+    QTest::newRow("UTF-8: unfinished character, then a line end")
+        << QByteArray("UTF-8") << QByteArray("Item Name\r\nab\xE2\x82\r\n") << 1 << 2;
+    QTest::newRow("UTF-8: unfinished character at the end of a quoted field")
+        << QByteArray("UTF-8") << QByteArray("a\r\n\"b\r\nc\xF0\x9F\x98\"") << 1 << 3;
+    QTest::newRow("UTF-8: a true U+FFFD before the bad bytes")
+        << QByteArray("UTF-8") << "a,\xEF\xBF\xBD\r\n" + filler + "b,\xFF\r\n" << 21 << 22;
+    QTest::newRow("UTF-8: bad bytes on a line inside a quoted field")
+        << QByteArray("UTF-8") << "a\r\n" + filler + "\"1\r\n2\r\n3\xC3\"\r\n" << 21 << 24;
+    QTest::newRow("UTF-8: good text only")
+        << QByteArray("UTF-8") << "\xEF\xBF\xBD,caf\xC3\xA9\r\n" + filler << 21 << 0;
+    QTest::newRow("Shift_JIS: lead byte without a trail byte")
+        << QByteArray("Shift_JIS") << "a\r\n\x89\xB7\x93\x78\r\n" + filler + "b,\x82 x\r\n" << 22 << 23;
+    QTest::newRow("Shift_JIS: trail bytes that look like ASCII, then bad bytes")
+        << QByteArray("Shift_JIS") << "\x83\x5C,\x95\x5C\r\n" + filler + "\xA0\xFF\r\n" << 21 << 22;
+    QTest::newRow("Shift_JIS: unfinished character at the end")
+        << QByteArray("Shift_JIS") << QByteArray("a\r\nb\x82") << 1 << 2;
+    QTest::newRow("Shift_JIS: good text only")
+        << QByteArray("Shift_JIS") << "\x89\xB7\x93\x78,\x83\x5C\r\n" + filler << 21 << 0;
+    // Every byte is text in windows-1252 (the five unassigned ones read as C1 controls).
+    QTest::newRow("windows-1252: every byte is text")
+        << QByteArray("windows-1252") << "caf\xE9,\x80\x81\x8D\x8F\x90\x9D\xFF\r\n" + filler << 21 << 0;
+    QTest::newRow("windows-1252: NUL names its line")
+        << QByteArray("windows-1252") << "caf\xE9\r\n" + filler + QByteArray("\xE9\0\r\n", 4) << 21 << 22;
+}
+
+// The failure names the line of the bad bytes, however the file is cut into pieces.
+void TestCsvRecords::badBytesNameTheirLine() {
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, records);
+    QFETCH(int, line);
+    QString expected;
+    if (line > 0)
+        expected = QStringLiteral("line %1: %2").arg(line).arg(
+            bytes.contains('\0') && encoding == "windows-1252"
+                ? QStringLiteral("a NUL character")
+                : QStringLiteral("bytes that are not text in the code page %1")
+                      .arg(QString::fromLatin1(encoding)));
+    for (const qint64 piece : {qint64(1), qint64(2), qint64(3), qint64(7), qint64(64), qint64(1) << 30}) {
+        PieceDevice device(bytes, piece);
+        const Read r = readFrom(device, encoding);
+        QVERIFY2(r.error == expected,
+                 qPrintable(QStringLiteral("pieces of %1: %2").arg(piece).arg(r.error)));
+        QCOMPARE(r.records.size(), records);
+    }
+    QCOMPARE(readTrickled(bytes, encoding).error, expected);
+}
+
+void TestCsvRecords::aLongFieldFailsAsSoonAsItIsSeen_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<int>("line"); // where the field passes the limit
+    QTest::newRow("unquoted letters") << QByteArray("a,b\r\nc,") << QByteArray("x") << 2;
+    QTest::newRow("unquoted with spaces") << QByteArray("a\r\n") << QByteArray("x y ") << 2;
+    QTest::newRow("quoted, doubled quotes") << QByteArray("a\r\n\"") << QByteArray("\"\"") << 2;
+    // Four characters a line: the 2^20th is passed on the 262,145th line of the field.
+    QTest::newRow("quoted, line breaks") << QByteArray("a\r\nb,\"") << QByteArray("xy\r\n") << 262146;
+    QTest::newRow("Japanese text") << QByteArray("a\r\n") << QByteArray("\xE6\xB8\xA9") << 2;
+}
+
+// A field longer than the limit ends the reading when its first bytes past the limit come in,
+// not at the end of a field that may never end.
+void TestCsvRecords::aLongFieldFailsAsSoonAsItIsSeen() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, pattern);
+    QFETCH(int, line);
+    constexpr qsizetype limit = 1 << 20;
+    EndlessDevice device(head, pattern);
+    CsvReader reader(device, "UTF-8");
+    reader.setMaxFieldLength(limit, QStringLiteral("too long"));
+    CsvRecord record;
+    CsvReader::Result result;
+    while ((result = reader.readRecord(record)) == CsvReader::Record) {
+    }
+    QCOMPARE(result, CsvReader::Failed);
+    QCOMPARE(reader.errorString(), QStringLiteral("line %1: too long").arg(line));
+    QVERIFY2(device.handedOver() < 16 * limit, qPrintable(QString::number(device.handedOver())));
+}
+
+void TestCsvRecords::aFullDiskSaysSo_data() {
+    QTest::addColumn<bool>("encodedElsewhere");
+    QTest::newRow("records written by the writer") << false;
+    QTest::newRow("records encoded by another writer") << true;
+}
+
+// A short write names the system's reason, not "Unknown error".
+void TestCsvRecords::aFullDiskSaysSo() {
+    QFETCH(bool, encodedElsewhere);
+    FullDisk disk;
+    CsvWriter writer(disk, "UTF-8");
+    const bool ok = encodedElsewhere ? writer.writeEncoded("a,b\r\nc,d\r\ne,f\r\n", 3)
+                                     : writer.WriteCsvRecord({"a long enough field", "b"}) &&
+                                           writer.flush();
+    QVERIFY(!ok);
+    // The record written by the writer is line 1; its bytes go out when line 2 is next.
+    QCOMPARE(writer.errorString(),
+             QStringLiteral("line %1: the file cannot be written (%2)")
+                 .arg(encodedElsewhere ? 1 : 2)
+                 .arg(QString::fromLocal8Bit(std::strerror(ENOSPC))));
 }
 
 int runCsvRecordsTests(int argc, char** argv) {

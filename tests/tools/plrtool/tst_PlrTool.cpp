@@ -11,9 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace pellor;
 
@@ -123,6 +126,10 @@ private slots:
     void csvImportDuplicates();
     void csvFailures_data();
     void csvFailures();
+    void outputThatIsAnInput_data();
+    void outputThatIsAnInput();
+    void csvImportRefusesATextTheDocumentCannotHold();
+    void csvImportRefusesNamesTheTreeRefuses();
 
 private:
     QString csvRows(const QString& document, const QString& controller);
@@ -381,13 +388,13 @@ void TestPlrTool::csvImportDuplicates_data() {
     QTest::newRow("skip") << QStringList{"--on-duplicate", "skip"}
                           << QByteArray("added=1 updated=0 skipped=2\n") << false;
     QTest::newRow("update") << QStringList{"--on-duplicate=update"}
-                            << QByteArray("added=1 updated=1 skipped=1\n") << true;
+                            << QByteArray("added=1 updated=2 skipped=0\n") << true;
     QTest::newRow("update, description not chosen")
         << QStringList{"--on-duplicate", "update", "--columns", "Attribute"}
-        << QByteArray("added=1 updated=1 skipped=1\n") << false;
+        << QByteArray("added=1 updated=2 skipped=0\n") << false;
 }
 
-// Pressure is a duplicate; [G1]Temp a new row that its group already holds; New is new.
+// Pressure and the group member [G1]Temp are duplicates; New is new.
 void TestPlrTool::csvImportDuplicates() {
     QFETCH(QStringList, options);
     QFETCH(QByteArray, counts);
@@ -407,6 +414,103 @@ void TestPlrTool::csvImportDuplicates() {
     QVERIFY2(rows.contains(QStringLiteral("\nNew,False,")), qPrintable(rows));
     QCOMPARE(rows.contains(QStringLiteral("\"new, \"\"quoted\"\"\r\ntext\"")), changed);
     QVERIFY(rows.contains(QStringLiteral("\nPressure,False,"))); // the node keeps its name
+    QCOMPARE(rows.count(QStringLiteral("\"new, \"\"quoted\"\"\r\ntext\"")), changed ? 2 : 0);
+}
+
+void TestPlrTool::outputThatIsAnInput_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("spelling"); // how OUT names the input file
+    QTest::addColumn<bool>("refused");
+    for (const char* command : {"csv-export", "csv-import"}) {
+        for (const char* spelling : {"same", "dot-dot", "symbolic link", "hard link"})
+            QTest::addRow("%s, OUT is the input (%s)", command, spelling)
+                << command << spelling << true;
+        QTest::addRow("%s, another OUT", command) << command << "other" << false;
+    }
+    QTest::newRow("csv-import, OUT is DOC (the document replaced)")
+        << "csv-import" << "document" << false;
+}
+
+// OUT may not be the file a command reads other than the document it writes (csv-export's
+// DOC, csv-import's CSV), however it is named: refused, and the file is left as it was.
+void TestPlrTool::outputThatIsAnInput() {
+    QFETCH(QString, command);
+    QFETCH(QString, spelling);
+    QFETCH(bool, refused);
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("doc.plr"));
+    const QString csv = dir.filePath(QStringLiteral("in.csv"));
+    QVERIFY(QFile::copy(m_sample, doc));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(writeAll(csv, "Item Name,Description\r\nNew,x\r\n"));
+    const bool exporting = command == u"csv-export";
+    const QString input = exporting ? doc : csv;
+    QString out;
+    if (spelling == u"same")
+        out = input;
+    else if (spelling == u"dot-dot")
+        out = dir.filePath(QStringLiteral("sub/../")) + QFileInfo(input).fileName();
+    else if (spelling == u"symbolic link")
+        QVERIFY(QFile::link(input, out = dir.filePath(QStringLiteral("link"))));
+    else if (spelling == u"hard link")
+        QCOMPARE(::link(QFile::encodeName(input).constData(),
+                        QFile::encodeName(out = dir.filePath(QStringLiteral("hard"))).constData()),
+                 0);
+    else if (spelling == u"document")
+        out = doc;
+    else
+        out = dir.filePath(QStringLiteral("out.file"));
+    const QByteArray docBefore = readAll(doc);
+    const QByteArray csvBefore = readAll(csv);
+    const Run r = exporting ? plrtool({command, doc, "RC1", out})
+                            : plrtool({command, doc, "RC1", csv, out});
+    if (refused) {
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.startsWith("plrtool: ") && r.err.count('\n') == 1 &&
+                     r.err.contains(" itself; choose another output file"),
+                 r.err.constData());
+        QCOMPARE(readAll(doc), docBefore);
+        QCOMPARE(readAll(csv), csvBefore);
+        return;
+    }
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(readAll(exporting ? doc : csv), exporting ? docBefore : csvBefore);
+    if (exporting)
+        QVERIFY(readAll(out).startsWith("Item Name,"));
+    else
+        QCOMPARE(plrtool({"stats", out}).out, QByteArray("controllers=2 groups=1 items=4\n"));
+}
+
+// A field longer than the document reader takes is refused on its line; OUT is not written.
+void TestPlrTool::csvImportRefusesATextTheDocumentCannotHold() {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("long.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.plr"));
+    QVERIFY(writeAll(csv, "Item Name,Description\r\nA,short\r\nB," +
+                              QByteArray(4 * 1024 * 1024 + 1, 'x') + "\r\n"));
+    const Run r = plrtool({"csv-import", m_sample, "RC1", csv, out});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, (QStringLiteral("plrtool: ") + csv +
+                     ": line 3: a field is longer than 4194304 bytes, the longest text a document "
+                     "can hold\n").toUtf8());
+    QVERIFY(!QFile::exists(out));
+}
+
+// The names the tree refuses are refused on import too, with the line and the rule.
+void TestPlrTool::csvImportRefusesNamesTheTreeRefuses() {
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("names.csv"));
+    const QString out = dir.filePath(QStringLiteral("out.plr"));
+    QVERIFY(writeAll(csv, "Item Name,IsGroupMember\r\nGood,False\r\n\"x,y\",False\r\n"));
+    Run r = plrtool({"csv-import", m_sample, "RC1", csv, out});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, (QStringLiteral("plrtool: ") + csv + ": line 3: the name \"x,y\" holds \",\"\n").toUtf8());
+    QVERIFY(writeAll(csv, "Item Name,IsGroupMember\r\n&H1F,False\r\n"));
+    r = plrtool({"csv-import", m_sample, "RC1", csv, out});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.err, (QStringLiteral("plrtool: ") + csv + ": line 2: the name \"&H1F\" reads as a number\n").toUtf8());
+    QVERIFY(!QFile::exists(out));
 }
 
 void TestPlrTool::csvFailures_data() {

@@ -9,6 +9,7 @@
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorGroup.h"
 #include "core/model/clsPellorItem.h"
+#include "core/rules/NameRules.h"
 
 namespace pellor {
 
@@ -21,6 +22,21 @@ constexpr size_t kBulkSteps = 256;
 
 std::string_view memberName(const MemberInfo& m) {
     return m.nameView.empty() ? std::string_view(m.name) : m.nameView;
+}
+
+// Why a new node may not take that name, by the rules the tree's add and rename keep; empty
+// when it may. fullName is the row's name, for the message.
+QString refusedName(const QString& name, const QString& fullName, bool group) {
+    NameRules::Verdict v = NameRules::check(name, NameRules::Use::Add);
+    if (group)
+        NameRules::checkGroupName(v);
+    if (v.empty)
+        return QStringLiteral("the item \"%1\" has no name").arg(fullName);
+    if (v.accepted())
+        return {};
+    if (v.refused.isEmpty())
+        return QStringLiteral("the name \"%1\" reads as a number").arg(fullName);
+    return QStringLiteral("the name \"%1\" holds \"%2\"").arg(fullName, v.refused);
 }
 } // namespace
 
@@ -97,10 +113,20 @@ bool ImportCsvRows::importRow(PreparedRows& rows, const PreparedRow& row) {
     QString bare;
     qint32 sep = 0;
     item->GetGroupAndItemName(group, bare, sep);
+    // A group member is found in its group by its name there.
+    if (item->IsGroupMember && !group.isEmpty()) {
+        TreeNode* groupNode = m_controller->childByText(group);
+        if (TreeRules::groupOf(groupNode))
+            if (TreeNode* found = groupNode->childByText(bare))
+                return updateRow(rows, row, *found);
+    }
     if (bare.isEmpty())
         return fail(row, QStringLiteral("the item \"%1\" has no name").arg(item->m_strItemName));
-    if (bare.contains(u'\\') || group.contains(u'\\'))
-        return fail(row, QStringLiteral("the name \"%1\" holds \"\\\"").arg(item->m_strItemName));
+    if (!group.isEmpty())
+        if (const QString why = refusedName(group, item->m_strItemName, true); !why.isEmpty())
+            return fail(row, why);
+    if (const QString why = refusedName(bare, item->m_strItemName, false); !why.isEmpty())
+        return fail(row, why);
     if (!item->IsGroupMember) {
         // The controller was looked up by the row's name; the item's own name may differ
         // when the name column is not the first.
