@@ -1,5 +1,7 @@
 // plrtool as its users run it: exit codes, what goes to stdout and stderr, and the files it
 // writes or leaves alone.
+#include "PlrToolRun.h"
+
 #include "core/app/ProgramState.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
@@ -24,26 +26,7 @@ namespace {
 
 const QByteArray kUtf8Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run plrtool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PLRTOOL_PATH), args);
-    Run r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
+using Run = PlrToolRun;
 
 QByteArray readAll(const QString& path) {
     QFile f(path);
