@@ -53,7 +53,11 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
                 scheduleRefresh();
             });
     // A reset (open, new, bulk work) and a new order of siblings: everything again.
+    // While the tree is being reset (bulk work, a document read) nodes come and go untold:
+    // nothing is checked until the reset is over, and then everything is.
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetting = true; });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
+        m_resetting = false;
         m_tracker.reset(tree());
         scheduleRefresh();
     });
@@ -62,7 +66,7 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
         scheduleRefresh();
     });
     connect(&m_document, &ConfigDocument::fieldsChanged, this, [this](TreeNode* node) {
-        if (node) {
+        if (node && !m_resetting) {
             m_tracker.nodeChanged(tree(), *node);
             scheduleRefresh();
         }

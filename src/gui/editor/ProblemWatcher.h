@@ -46,6 +46,7 @@ private:
     ProblemTracker m_tracker;
     ProblemsDock* m_dock;
     bool m_refreshPending = false;
+    bool m_resetting = false; // between the model's reset signals
     bool m_listAlways = false;
     int m_errors = -1;
     int m_warnings = -1;
