@@ -42,6 +42,21 @@ template <class T> const T* objectOf(const TreeNode& node) {
                                                              : nullptr;
 }
 
+// The item node of a controller that an item name ("Temp", "[G1]Temp") names, letter case
+// aside; nullptr when there is none (a group is no item).
+const TreeNode* itemNamed(const TreeNode& ctrl, const QString& itemName) {
+    const TreeNode* node = nullptr;
+    if (itemName.startsWith(u'[')) {
+        const qsizetype close = itemName.indexOf(u']');
+        const TreeNode* group = close > 0 ? ctrl.childByText(itemName.mid(1, close - 1)) : nullptr;
+        if (group && objectOf<clsPellorGroup>(*group))
+            node = group->childByText(itemName.mid(close + 1));
+    } else {
+        node = ctrl.childByText(itemName);
+    }
+    return node && objectOf<clsPellorItem>(*node) ? node : nullptr;
+}
+
 struct Checker {
     const NodeTree& tree;
     std::vector<Problem>& out;
@@ -100,32 +115,21 @@ struct Checker {
     // has no controller part.
     void link(const TreeNode& node, const clsPellorItem& item, const QString& entry) {
         const TreeNode* root = tree.firstNode();
-        const qsizetype cut = entry.indexOf(u'\\');
-        const QString ctrlName = cut < 0 ? item.m_strCtrlName : entry.left(cut);
-        const QString itemName = cut < 0 ? entry : entry.mid(cut + 1);
+        const auto [ctrlName, itemName] = LinkReferences::target(entry, item.m_strCtrlName);
         const TreeNode* ctrl = root ? root->childByText(ctrlName) : nullptr;
         if (!ctrl || !objectOf<clsPellorController>(*ctrl)) {
             add(node, "link-missing-controller", Problem::Severity::Error, kLinkNoController,
                 {entry, ctrlName});
             return;
         }
-        const TreeNode* target = nullptr;
-        if (itemName.startsWith(u'[')) {
-            const qsizetype close = itemName.indexOf(u']');
-            const TreeNode* group = close > 0 ? ctrl->childByText(itemName.mid(1, close - 1)) : nullptr;
-            if (group && objectOf<clsPellorGroup>(*group))
-                target = group->childByText(itemName.mid(close + 1));
-        } else {
-            target = ctrl->childByText(itemName);
-        }
-        const auto* targetItem = target ? objectOf<clsPellorItem>(*target) : nullptr;
-        if (!targetItem) {
+        const TreeNode* target = itemNamed(*ctrl, itemName);
+        if (!target) {
             add(node, "link-missing-item", Problem::Severity::Error, kLinkNoItem, {entry});
             return;
         }
         if (target == &node)
             add(node, "link-self", Problem::Severity::Warning, kLinkSelf, {entry});
-        else if (targetItem->m_lType == 1)
+        else if (objectOf<clsPellorItem>(*target)->m_lType == 1)
             add(node, "link-alias-item", Problem::Severity::Error, kLinkAlias, {entry});
     }
 
@@ -163,17 +167,9 @@ struct Checker {
             const auto* trigger = dynamic_cast<const clsPellorTriggerItem*>(o.get());
             if (!trigger || trigger->m_strName.isEmpty())
                 continue;
-            const TreeNode* target = nullptr;
-            const QString& name = trigger->m_strName;
-            if (name.startsWith(u'[')) {
-                const qsizetype close = name.indexOf(u']');
-                const TreeNode* group = close > 0 ? node.childByText(name.mid(1, close - 1)) : nullptr;
-                target = group ? group->childByText(name.mid(close + 1)) : nullptr;
-            } else {
-                target = node.childByText(name);
-            }
-            if (!target || !objectOf<clsPellorItem>(*target))
-                add(node, "trigger-missing-item", Problem::Severity::Error, kTriggerNoItem, {name});
+            if (!itemNamed(node, trigger->m_strName))
+                add(node, "trigger-missing-item", Problem::Severity::Error, kTriggerNoItem,
+                    {trigger->m_strName});
         }
     }
 

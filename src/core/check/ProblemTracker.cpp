@@ -38,9 +38,7 @@ QStringList ProblemTracker::referencesOf(const TreeNode& node) {
     QStringList refs;
     if (const auto* item = objectOf<clsPellorItem>(node)) {
         for (const QString& entry : LinkReferences::entries(item->LinkItem)) {
-            const qsizetype cut = entry.indexOf(u'\\');
-            const QString ctrl = cut < 0 ? item->m_strCtrlName : entry.left(cut);
-            const QString name = cut < 0 ? entry : entry.mid(cut + 1);
+            const auto [ctrl, name] = LinkReferences::target(entry, item->m_strCtrlName);
             refs << fold(ctrl) << fold(ctrl + u'\\' + name);
         }
     } else if (const auto* ctrl = objectOf<clsPellorController>(node)) {

@@ -44,4 +44,11 @@ QString referenceFromText(const QString& text) {
     return reference;
 }
 
+Target target(const QString& entry, const QString& ownController) {
+    const qsizetype cut = entry.indexOf(u'\\');
+    if (cut < 0)
+        return {ownController, entry};
+    return {entry.left(cut), entry.mid(cut + 1)};
+}
+
 } // namespace pellor::LinkReferences

@@ -21,6 +21,13 @@ QString append(const QString& linkText, const QString& reference);
 // A text dropped or pasted as a reference: one line, trimmed; empty when it cannot be one
 // (blank, several lines, or holding a comma, which separates references).
 QString referenceFromText(const QString& text);
+// The controller and item names of one entry ("RC1\[G1]Temp"); an entry without a controller
+// ("Temp") names an item of ownController, the controller of the item that links.
+struct Target {
+    QString controller;
+    QString item;
+};
+Target target(const QString& entry, const QString& ownController);
 
 } // namespace LinkReferences
 } // namespace pellor

@@ -47,8 +47,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QStyle>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -83,25 +81,6 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_csv = std::make_unique<CsvActions>(*m_document, m_ctx.prompter, m_ctx.locale, this);
     m_compare = new CompareActions(*m_document, m_ctx.prompter, m_ctx.locale, this);
     m_problems = new ProblemWatcher(*m_document, *m_model, m_ctx.locale, this);
-    // The counts in the status bar show and hide the list.
-    m_problemCounts = new QToolButton(this);
-    m_problemCounts->setObjectName(QStringLiteral("sbarMain_problems"));
-    m_problemCounts->setAutoRaise(true);
-    m_problemCounts->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_problemCounts->setCheckable(true);
-    statusBar()->insertPermanentWidget(0, m_problemCounts);
-    connect(m_problemCounts, &QToolButton::toggled, m_problems->dock(), &QWidget::setVisible);
-    connect(m_problems->dock(), &QDockWidget::visibilityChanged, m_problemCounts, [this](bool shown) {
-        if (!isMinimized())
-            m_problemCounts->setChecked(m_problems->dock()->isVisible() || shown);
-    });
-    connect(m_problems, &ProblemWatcher::countsChanged, this, [this](int errors, int warnings) {
-        m_problemCounts->setText(m_ctx.locale.GetStringArgs(
-            20221, {QString::number(errors), QString::number(warnings)}));
-        m_problemCounts->setIcon(style()->standardIcon(
-            errors ? QStyle::SP_MessageBoxCritical
-                   : warnings ? QStyle::SP_MessageBoxWarning : QStyle::SP_DialogApplyButton));
-    });
     m_services = m_ctx.services;
     if (!m_services) {
         m_ownServices = std::make_unique<UnavailableServiceManager>();
@@ -542,8 +521,7 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tvList->setAccessibleName(text(20022));
     m_ui.tabProperty->setAccessibleName(text(20023));
     m_compare->dock()->retranslate();
-    m_problems->dock()->retranslate();
-    m_problemCounts->setAccessibleName(text(20216));
+    m_problems->retranslate();
     AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)

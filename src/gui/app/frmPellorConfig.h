@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 
-class QToolButton;
 #include <QPersistentModelIndex>
 #include <QString>
 #include <functional>
@@ -138,7 +137,6 @@ private:
     std::unique_ptr<CsvActions> m_csv;
     CompareActions* m_compare = nullptr; // a child of the window, with its dock
     ProblemWatcher* m_problems = nullptr; // a child of the window, with its dock
-    QToolButton* m_problemCounts = nullptr; // in the status bar: shows and hides the list
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;

@@ -8,7 +8,7 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/MousePointerStack.h"
+#include "gui/app/Hourglass.h"
 #include "gui/dialogs/frmExport.h"
 
 #include <QFile>
@@ -18,16 +18,6 @@
 namespace pellor {
 
 namespace {
-
-// Shows the hourglass for as long as it lives.
-class Hourglass {
-public:
-    Hourglass() { m_pointers.PushMousePointer(QCursor(Qt::WaitCursor)); }
-    ~Hourglass() { m_pointers.PopMousePointer(); }
-
-private:
-    MousePointerStack m_pointers;
-};
 
 // text ids: 20040
 constexpr int kImportEditName = 20040;

@@ -8,9 +8,18 @@
 #include "gui/editor/ProblemsDock.h"
 
 #include <QMainWindow>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
 #include <QTimer>
 
 namespace pellor {
+
+namespace {
+// Text ids: the dock's title names the button, the counts are its text.
+constexpr int kTitle = 20216;
+constexpr int kCounts = 20221;
+} // namespace
 
 ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
                                const modLocale& locale, QMainWindow* window)
@@ -20,6 +29,15 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
                               window);
     window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide(); // shown from the status bar's counts, and after a save with errors
+    m_counts = new QToolButton(window);
+    m_counts->setObjectName(QStringLiteral("sbarMain_problems"));
+    m_counts->setAutoRaise(true);
+    m_counts->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_counts->setCheckable(true);
+    window->statusBar()->insertPermanentWidget(0, m_counts);
+    connect(m_counts, &QToolButton::toggled, m_dock, &QWidget::setVisible);
+    connect(m_dock, &QDockWidget::visibilityChanged, m_counts,
+            [this](bool shown) { m_counts->setChecked(m_dock->isVisible() || shown); });
     connect(m_dock, &ProblemsDock::nodeRequested, this, &ProblemWatcher::showNode);
     connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool shown) {
         if (shown)
@@ -74,6 +92,11 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
     m_tracker.reset(tree());
 }
 
+void ProblemWatcher::retranslate() {
+    m_dock->retranslate();
+    m_counts->setAccessibleName(m_locale.GetString(kTitle));
+}
+
 const NodeTree& ProblemWatcher::tree() const {
     return m_document.nodes();
 }
@@ -98,6 +121,12 @@ void ProblemWatcher::refreshNow() {
     if (m_tracker.errorCount() != m_errors || m_tracker.warningCount() != m_warnings) {
         m_errors = m_tracker.errorCount();
         m_warnings = m_tracker.warningCount();
+        m_counts->setText(m_locale.GetStringArgs(
+            kCounts, {QString::number(m_errors), QString::number(m_warnings)}));
+        m_counts->setIcon(m_counts->style()->standardIcon(
+            m_errors     ? QStyle::SP_MessageBoxCritical
+            : m_warnings ? QStyle::SP_MessageBoxWarning
+                         : QStyle::SP_DialogApplyButton));
         emit countsChanged(m_errors, m_warnings);
     }
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QMainWindow;
+class QToolButton;
 
 namespace pellor {
 
@@ -16,7 +17,8 @@ class modLocale;
 
 // Keeps the Problems dock current: follows the tree through its model's signals (nodes in,
 // out, renamed, reset) and the document's field edits, has the tracker check only what each
-// change can affect, and shows the result once the change is over.
+// change can affect, and shows the result once the change is over. The counts stand in a
+// button at the end of the window's status bar, which shows and hides the dock.
 class ProblemWatcher : public QObject {
     Q_OBJECT
 
@@ -25,6 +27,9 @@ public:
                    QMainWindow* window);
 
     ProblemsDock* dock() const { return m_dock; }
+    QToolButton* countsButton() const { return m_counts; }
+    // Takes the texts of the current language (chosen after the window is made).
+    void retranslate();
     const ProblemTracker& tracker() const { return m_tracker; }
     // The list as it is now (the dock is brought up to date at the end of each change, and
     // its list while it is shown, or always when told so).
@@ -45,6 +50,7 @@ private:
     const modLocale& m_locale;
     ProblemTracker m_tracker;
     ProblemsDock* m_dock;
+    QToolButton* m_counts;
     bool m_refreshPending = false;
     bool m_resetting = false; // between the model's reset signals
     bool m_listAlways = false;

@@ -3,6 +3,7 @@
 #include "core/exchange/CsvReader.h"
 #include "core/exchange/CsvWriter.h"
 #include "core/exchange/modCSV.h"
+#include "targets/PieceDevice.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -15,6 +16,7 @@
 #include <iterator>
 
 using namespace pellor;
+using pellor::fuzz::PieceDevice;
 
 namespace {
 
@@ -62,28 +64,6 @@ Read readFrom(QIODevice& device, const QByteArray& encoding) {
     return r;
 }
 
-// A device that hands its bytes over in pieces of one size (the last one shorter).
-class PieceDevice : public QIODevice {
-public:
-    PieceDevice(const QByteArray& bytes, qint64 piece) : m_bytes(bytes), m_piece(piece) {
-        open(ReadOnly);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min({maxSize, m_piece, qint64(m_bytes.size()) - m_pos});
-        std::copy(m_bytes.constData() + m_pos, m_bytes.constData() + m_pos + n, data);
-        m_pos += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_piece;
-    qint64 m_pos = 0;
-};
 
 // A file that never ends: a head, then one pattern over and over, made as it is read. Counts
 // the bytes handed over.
