@@ -30,6 +30,12 @@ public:
                 return s.node;
         }
     }
+    // Starts loading the first slot a lookup of the hash reads into the cache: bulk work that
+    // knows the hashes of the next few lookups overlaps their cache misses.
+    void prefetch(size_t hash) const {
+        if (m_count)
+            __builtin_prefetch(&m_slots[hash & m_mask]);
+    }
     // Room for count entries in all without growing.
     void reserve(size_t count);
     void clear();

@@ -1,5 +1,6 @@
 #include "core/model/NodeTree.h"
 
+#include "core/model/KeyHash.h"
 #include "core/model/MemberTable.h"
 
 #include <QSet>
@@ -21,7 +22,7 @@ std::shared_ptr<TreeNode> NodeTree::add(TreeNode* parent, const QString& key, co
                                         qint32 image, qint32 selectedImage) {
     if (parent && parent->m_tree != this)
         return {};
-    const size_t keyHash = qHash(key);
+    const size_t keyHash = KeyHash::of(key);
     if (!key.isEmpty() && findKey(key, keyHash))
         return {};
     auto& siblings = childrenOf(parent);
@@ -50,7 +51,7 @@ void NodeTree::forget(TreeNode* node) {
         TreeNode* n = pending.back();
         pending.pop_back();
         if (!n->m_key.isEmpty())
-            m_byKey.remove(qHash(n->m_key), n);
+            m_byKey.remove(KeyHash::of(n->m_key), n);
         if (m_selected == n)
             m_selected = nullptr;
         --m_count;
@@ -115,7 +116,7 @@ bool NodeTree::insert(TreeNode* parent, int row, const std::shared_ptr<TreeNode>
     for (TreeNode* n : nodes) {
         n->m_tree = this;
         if (!n->m_key.isEmpty())
-            m_byKey.insert(qHash(n->m_key), n);
+            m_byKey.insert(KeyHash::of(n->m_key), n);
         ++m_count;
     }
     subtree->m_parent = parent;
@@ -207,11 +208,17 @@ void NodeTree::clear() {
 }
 
 TreeNode* NodeTree::nodeByKey(const QString& key) const {
-    return findKey(key, qHash(key));
+    return findKey(key, KeyHash::of(key));
 }
 
 TreeNode* NodeTree::findKey(const QString& key, size_t hash) const {
     return m_byKey.find(hash, [&](TreeNode* n) { return n->m_key == key; });
+}
+
+void NodeTree::prefetch(const TreeNode* parent, size_t textHash, size_t keyHash) const {
+    m_byKey.prefetch(keyHash);
+    if (const TextIndex* texts = parent ? parent->m_childTexts.get() : &m_topLevelTexts)
+        texts->prefetch(textHash);
 }
 
 TreeNode* NodeTree::topLevelByText(const QString& text) const {
@@ -222,10 +229,10 @@ bool NodeTree::rekey(TreeNode* node, const QString& newKey) {
     if (!newKey.isEmpty() && nodeByKey(newKey))
         return false;
     if (!node->m_key.isEmpty())
-        m_byKey.remove(qHash(node->m_key), node);
+        m_byKey.remove(KeyHash::of(node->m_key), node);
     node->m_key = newKey;
     if (!newKey.isEmpty())
-        m_byKey.insert(qHash(newKey), node);
+        m_byKey.insert(KeyHash::of(newKey), node);
     return true;
 }
 

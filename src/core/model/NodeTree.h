@@ -59,6 +59,9 @@ public:
     // Room for this many more nodes under parent (the top level for nullptr) without the
     // indexes growing on the way: for bulk work that knows roughly how much comes.
     void reserve(TreeNode* parent, size_t more);
+    // Starts loading into the cache what adding a child of that text (TextIndex::hash) and
+    // key (KeyHash) under parent will look at: bulk work calls it a few nodes ahead.
+    void prefetch(const TreeNode* parent, size_t textHash, size_t keyHash) const;
     // First top-level node whose text equals text without regard to case.
     TreeNode* topLevelByText(const QString& text) const;
 
@@ -75,7 +78,7 @@ public:
 private:
     friend class TreeNode;
     bool rekey(TreeNode* node, const QString& newKey);
-    TreeNode* findKey(const QString& key, size_t hash) const; // hash: qHash(key)
+    TreeNode* findKey(const QString& key, size_t hash) const; // hash: KeyHash::of(key)
     void forget(TreeNode* node); // drops a removed node from the indexes
 
     std::vector<std::shared_ptr<TreeNode>>& childrenOf(TreeNode* parent) {
@@ -86,7 +89,7 @@ private:
 
     std::vector<std::shared_ptr<TreeNode>> m_topLevel;
     TextIndex m_topLevelTexts;
-    NodeHashIndex m_byKey; // by qHash of the key
+    NodeHashIndex m_byKey; // by KeyHash of the key
     TreeNode* m_selected = nullptr;
     NodeTreeObserver* m_observer = nullptr;
     qint32 m_count = 0;

@@ -1,5 +1,6 @@
 #include "core/model/TextIndex.h"
 
+#include "core/model/KeyHash.h"
 #include "core/model/TreeNode.h"
 
 #include <QChar>
@@ -7,9 +8,8 @@
 namespace pellor {
 
 size_t TextIndex::hash(QStringView text) {
-    // FNV-1a over the case-folded code points, then mixed so that the low bits, which pick
-    // the slot, depend on every character.
-    quint64 h = 14695981039346656037ull;
+    // FNV-1a over the case-folded code points, mixed as a key's hash is.
+    quint64 h = KeyHash::kStart;
     const char16_t* p = text.utf16();
     const char16_t* const end = p + text.size();
     while (p < end) {
@@ -24,12 +24,7 @@ size_t TextIndex::hash(QStringView text) {
         }
         h = (h ^ c) * 1099511628211ull;
     }
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    h ^= h >> 33;
-    return size_t(h);
+    return KeyHash::mix(h);
 }
 
 TreeNode* TextIndex::first(QStringView text) const {

@@ -21,6 +21,9 @@ public:
     // siblings; nullptr for none.
     TreeNode* first(QStringView text) const;
     void reserve(size_t count) { m_nodes.reserve(count); }
+    // Starts loading the place of a text of that hash (hash()) into the cache, for a lookup
+    // or insertion soon after.
+    void prefetch(size_t textHash) const { m_nodes.prefetch(textHash); }
     void clear() { m_nodes.clear(); }
 
     // Hash and equality of texts regardless of letter case (simple case folding per

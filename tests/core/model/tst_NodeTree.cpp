@@ -1,6 +1,7 @@
 // The configuration tree as data: keys, case-insensitive child texts, paths, sibling links,
 // removal, and trees far wider and deeper than any document.
 #include "core/model/NodeHashIndex.h"
+#include "core/model/KeyHash.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
 
@@ -58,6 +59,7 @@ private slots:
     void insertRefusesWhatDoesNotFit();
     void reorderTakesOnlyPermutations();
     void hashIndexAgreesWithAPlainList();
+    void keyHashOfPiecesIsTheHashOfTheWhole();
 };
 
 void TestNodeTree::keysAreUniqueAndCaseSensitive() {
@@ -372,6 +374,18 @@ int runNodeTreeTests(int argc, char** argv) {
 }
 
 #include "tst_NodeTree.moc"
+
+// Imports hash a key as its controller's prefix plus the item's name, ahead of the lookup that
+// hashes the whole key: both must agree, split anywhere; keys differing in case differ.
+void TestNodeTree::keyHashOfPiecesIsTheHashOfTheWhole() {
+    const QString keys[] = {QStringLiteral("PLC1\\Temp7"), QStringLiteral("Linie 3\\Température"),
+                            QStringLiteral("制御\\温度𠀋"), QString()};
+    for (const QString& key : keys)
+        for (qsizetype cut = 0; cut <= key.size(); ++cut)
+            QCOMPARE(KeyHash().add(QStringView(key).left(cut)).add(QStringView(key).mid(cut)).value(),
+                     KeyHash::of(key));
+    QVERIFY(KeyHash::of(u"PLC1\\Temp7") != KeyHash::of(u"PLC1\\TEMP7"));
+}
 
 void TestNodeTree::takenSubtreeGoesBackWhereItWas() {
     SmallTree t;

@@ -177,7 +177,12 @@ void ImportCsvRows::importRows() {
         m_keyPrefix.clear();
     // Rows are read and made into items on another thread while this one puts them in the
     // tree: the two halves of the work take about as long as each other.
-    PreparedRows rows(*m_rows, m_columns, m_locale, m_ctrlName);
+    PreparedRows rows(*m_rows, m_columns, m_locale, m_ctrlName, m_keyPrefix);
+    // Once the tree's indexes outgrow the cache, each row's two lookups (its name among the
+    // controller's children, its key) wait for memory; asking for the slots of a row a few
+    // rows ahead overlaps those waits with the work on the rows before it.
+    constexpr size_t kPrefetchAhead = 8;
+    const NodeTree& tree = m_document.nodes();
     bool bulk = false;
     qsizetype done = 0;
     while (const PreparedRow* row = rows.next()) {
@@ -190,6 +195,10 @@ void ImportCsvRows::importRows() {
                 m_document.nodes().reserve(m_controller.get(), size_t(expected - done));
             m_steps.reserve(size_t(qMax(expected, done)));
         }
+        size_t textHash = 0;
+        size_t keyHash = 0;
+        if (rows.hashesAhead(kPrefetchAhead, textHash, keyHash))
+            tree.prefetch(m_controller.get(), textHash, keyHash);
         if (!importRow(rows, *row)) {
             rows.stop();
             break;

@@ -1,5 +1,6 @@
 #include "core/document/commands/PreparedRows.h"
 
+#include "core/model/TextIndex.h"
 #include "core/model/clsPellorItem.h"
 
 #include <functional>
@@ -15,11 +16,13 @@ constexpr size_t kItemsHereOf = 3; // the reading thread makes the items of 2 ba
 
 PreparedRows::PreparedRows(ImportCsvRows::Rows& rows,
                            const std::vector<ImportCsvRows::ColumnOfField>& columns,
-                           const QLocale& locale, const QString& ctrlName)
+                           const QLocale& locale, const QString& ctrlName,
+                           const QString& keyPrefix)
     : m_rows(rows), m_columns(columns), m_locale(locale), m_ctrlName(ctrlName),
       m_readerTexts(ItemCsvColumns::Count), m_callerTexts(ItemCsvColumns::Count) {
     for (const auto& c : m_columns)
         m_targets.push_back(ItemCsvColumns::target(c.column));
+    m_keyPrefix.add(keyPrefix);
     m_thread = std::thread([this] { run(); });
 }
 
@@ -91,7 +94,7 @@ void PreparedRows::fill(clsPellorItem& item, const QString& name,
 
 void PreparedRows::prepare(Batch& batch, bool makeItems) {
     const std::vector<QStringView>& fields = m_rows.fields();
-    Batch::Prepared row{m_rows.line(), batch.places.size(), fields.size(), false, {}, {}};
+    Batch::Prepared row{m_rows.line(), batch.places.size(), fields.size(), false, 0, 0, {}, {}};
     // The row's text is kept in one piece; a field that lies outside it (rebuilt from a
     // quoted text) is kept after it.
     const QStringView text = m_rows.text();
@@ -110,6 +113,8 @@ void PreparedRows::prepare(Batch& batch, bool makeItems) {
     row.blank = fields.empty() || (fields.size() == 1 && fields[0].isEmpty());
     if (!row.blank) {
         row.name = fields[0].toString();
+        row.textHash = TextIndex::hash(row.name);
+        row.keyHash = KeyHash(m_keyPrefix).add(row.name).value();
         if (makeItems && !row.name.isEmpty())
             row.item = makeItem(row.name, fields, m_readerTexts);
     }
@@ -146,6 +151,16 @@ void PreparedRows::run() {
     batch->expected = m_rows.expectedRows();
     batch->last = true;
     push(std::move(batch));
+}
+
+bool PreparedRows::hashesAhead(size_t ahead, size_t& textHash, size_t& keyHash) const {
+    // m_index is the place of the row after the one next() gave last.
+    const size_t place = m_index + ahead - 1;
+    if (!m_current || place >= m_current->rows.size())
+        return false;
+    textHash = m_current->rows[place].textHash;
+    keyHash = m_current->rows[place].keyHash;
+    return true;
 }
 
 const PreparedRows::Row* PreparedRows::next() {

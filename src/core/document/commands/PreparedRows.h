@@ -3,6 +3,7 @@
 #include "core/document/commands/ImportCsvRows.h"
 #include "core/document/commands/PreparedRow.h"
 #include "core/model/ItemCsvColumns.h"
+#include "core/model/KeyHash.h"
 
 #include <QLocale>
 #include <QString>
@@ -30,7 +31,7 @@ public:
 
     PreparedRows(ImportCsvRows::Rows& rows,
                  const std::vector<ImportCsvRows::ColumnOfField>& columns, const QLocale& locale,
-                 const QString& ctrlName);
+                 const QString& ctrlName, const QString& keyPrefix);
     ~PreparedRows();
     PreparedRows(const PreparedRows&) = delete;
     PreparedRows& operator=(const PreparedRows&) = delete;
@@ -41,6 +42,10 @@ public:
     QString failure() const { return m_failure; }
     // The fields of the row next() gave last; valid until the next call of next().
     const std::vector<QStringView>& fields();
+    // The hashes of the name (TextIndex::hash) and of the key prefix + name (KeyHash) of the
+    // row ahead rows after the one next() gave last, while it is in the batch at hand; false
+    // otherwise. For loading the tree's index slots into the cache ahead of their use.
+    bool hashesAhead(size_t ahead, size_t& textHash, size_t& keyHash) const;
     // The rows the source is thought to hold in all, as last guessed by the reading thread.
     qsizetype expectedRows() const { return m_expected; }
     // Ends the reading early (the caller gives up); waits for the thread.
@@ -59,6 +64,8 @@ private:
             size_t firstField;
             size_t fieldCount;
             bool blank;
+            size_t textHash;
+            size_t keyHash;
             QString name;
             std::shared_ptr<clsPellorItem> item;
         };
@@ -85,6 +92,7 @@ private:
     std::vector<ItemCsvColumns::Target> m_targets;
     QLocale m_locale;
     QString m_ctrlName;
+    KeyHash m_keyPrefix; // the hash of the keys' common beginning
     std::vector<QString> m_readerTexts; // the last text of each column, for each thread
     std::vector<QString> m_callerTexts;
 
