@@ -5,7 +5,7 @@
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/platform/ServiceManager.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 #include "gui/app/MainWindowUi.h"
 #include "gui/editor/ImageList.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/model/clsPellorController.h"
 #include "core/rules/PageNumbers.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

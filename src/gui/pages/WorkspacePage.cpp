@@ -2,8 +2,8 @@
 
 #include "core/model/clsPellorWorkspace.h"
 #include "core/rules/PageNumbers.h"
-#include "gui/app/EnableControl.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
