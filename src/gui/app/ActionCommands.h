@@ -2,6 +2,7 @@
 
 #include "core/app/ProgramVariant.h"
 #include "core/platform/clsShowGuide.h"
+#include "gui/app/Commands.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -24,20 +25,9 @@ class modLocale;
 
 // The commands of the Action menu (the server's settings, its registration, its service and
 // the companion tools) and of the Help menu (the manual and the version box). The main window
-// builds its menus from ActionMenu() and hands every click to these methods.
+// builds its menus from the command table and hands every click to these methods.
 class ActionCommands {
 public:
-    // One entry of the Action menu; a separator has an empty caption.
-    struct MenuEntry {
-        int index;
-        QString caption; // "English text#id"
-        QKeySequence shortcut;
-        bool isSeparator() const { return caption.isEmpty(); }
-    };
-    // "&Action#2019" and its entries 0..11 in order (1, 4 and 8 are separators).
-    static QString ActionMenuCaption();
-    static QList<MenuEntry> ActionMenu();
-
     // Entry indexes.
     enum Entry {
         ItemSettings = 0,
@@ -62,7 +52,9 @@ public:
     // Called after every Action command so that the menus and the tool bar follow.
     void setRefreshAvailability(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
-    // An entry of the Action menu (separators and unknown indexes do nothing).
+    // A command of the Action menu or the tool bar's tool buttons (others do nothing).
+    void run(Command command);
+    // An entry of the Action menu by its number (separators and unknown numbers do nothing).
     void mnuActionItem_Click(int index);
     // The tool bar's service button: start when the click left it pressed, else stop.
     void tbarServiceButton_Click(bool pressed);

@@ -22,6 +22,7 @@
 #include "core/platform/DetachedProcessLauncher.h"
 #include "gui/widgets/AccessibleNames.h"
 #include "gui/app/ActionCommands.h"
+#include "gui/app/Commands.h"
 #include "gui/widgets/LocalizeForm.h"
 #include "gui/app/MenuStates.h"
 #include "gui/dialogs/frmProgress.h"
@@ -102,8 +103,6 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     hooks.clearTabs = [this] { ClearTabs(); };
     hooks.copySubtree = [this] { m_transfer->TreeCopy(); };
     hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
-    hooks.importSubtree = [this] { m_transfer->ImportSubtree(); };
-    hooks.exportSubtree = [this] { m_transfer->ExportSubtree(); };
     if (RobotPages* robot = m_pages->robotPages()) {
         hooks.askRobotController = [robot] { return robot->askController(); };
         hooks.askRobotVariable = [robot](const QString& provider) {
@@ -112,8 +111,6 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
         hooks.fillRobotController = [robot](clsPellorController& c) { robot->fillController(c); };
         hooks.fillRobotItem = [robot](clsPellorItem& i) { robot->fillItem(i); };
     }
-    hooks.importCsv = [this] { m_csv->ImportCsv(); };
-    hooks.exportCsv = [this] { m_csv->ExportCsv(); };
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
                                               std::move(hooks));
     resize(960, 640); // until a placement is stored for the user
@@ -150,42 +147,91 @@ bool frmPellorConfig::mnuMain_Click(int menu) {
     if (!m_pages->checkSamplingRateOrWarn())
         return false;
     m_pages->WriteBackPages(-1);
-    if (m_document->selectedNode())
-        m_menuStates->mnuMain_Click(menu);
+    // 0 File, 1 Edit, 3 Action.
+    if (m_document->selectedNode() && (menu == 0 || menu == 1 || menu == 3))
+        m_menuStates->refreshMenu(menu == 0 ? Place::File : menu == 1 ? Place::Edit : Place::Action);
     return true;
 }
 
 void frmPellorConfig::tbarMain_ButtonClick(int button) {
-    runCommand([this, button] {
-        switch (button) {
-        case 2:
-            mnuFileItem_Click(3);
-            break;
-        case 3:
-            mnuFileItem_Click(1);
-            break;
-        case 5:
-            m_actions->DeleteSelectedNode();
-            break;
-        case 6:
-            m_transfer->TreeCopy();
-            break;
-        case 7:
-            m_transfer->TreePaste();
-            break;
-        case 9:
-            m_actionCommands->tbarServiceButton_Click(m_ui.tbarMainButton[9]->isChecked());
-            break;
-        case 10:
-        case 11:
-        case 12:
-            m_actionCommands->mnuActionItem_Click(button - 1); // tools 9, 10 and 11
-            break;
-        default:
-            break;
-        }
-    });
+    if (const std::optional<Command> command = CommandTable::at(Place::Toolbar, button))
+        runCommand([this, command] { execute(*command); });
     UpdateToolbarState();
+}
+
+void frmPellorConfig::execute(Command command) {
+    switch (command) {
+    case Command::New:
+    case Command::Open:
+    case Command::Save:
+    case Command::SaveAs:
+    case Command::Exit:
+        runFileCommand(command);
+        break;
+    case Command::ImportSubtree:
+        m_transfer->ImportSubtree();
+        break;
+    case Command::ExportSubtree:
+        m_transfer->ExportSubtree();
+        break;
+    case Command::ImportCsv:
+        m_csv->ImportCsv();
+        break;
+    case Command::ExportCsv:
+        m_csv->ExportCsv();
+        break;
+    case Command::CompareWithFile:
+        m_compare->CompareWithFile();
+        break;
+    case Command::CompareWithSaved:
+        m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString());
+        break;
+    case Command::Undo:
+        m_actions->undo();
+        break;
+    case Command::Redo:
+        m_actions->redo();
+        break;
+    case Command::AddController:
+    case Command::AddItem:
+    case Command::AddArrayItem:
+    case Command::AddAliasController:
+    case Command::AddAliasItem:
+    case Command::AddGroup:
+        m_actions->AddNewNode(CommandTable::indexOf(Place::Edit, command));
+        break;
+    case Command::Rename:
+        m_actions->RenameSelectedNode();
+        break;
+    case Command::Delete:
+        m_actions->DeleteSelectedNode();
+        break;
+    case Command::Copy:
+        m_transfer->TreeCopy();
+        break;
+    case Command::Paste:
+        m_transfer->TreePaste();
+        break;
+    case Command::Sort:
+        m_actions->SortSelectedNode();
+        break;
+    case Command::CopyDdeString:
+        m_actions->CopyDdeString();
+        break;
+    case Command::ServiceToggle:
+        m_actionCommands->tbarServiceButton_Click(
+            m_ui.action(Place::Toolbar, Command::ServiceToggle)->isChecked());
+        break;
+    case Command::Manual:
+        m_actionCommands->mnuHelpManual_Click();
+        break;
+    case Command::Version:
+        m_actionCommands->mnuHelpVersion_Click();
+        break;
+    default:
+        m_actionCommands->run(command); // the Action menu and the tool buttons
+        break;
+    }
 }
 
 void frmPellorConfig::UpdateToolbarState() {
@@ -217,34 +263,28 @@ frmProgress& frmPellorConfig::progress() {
 }
 
 void frmPellorConfig::connectSignals() {
-    for (int i = 0; i < m_ui.mnuFileItem.size(); ++i)
-        connect(m_ui.mnuFileItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { mnuFileItem_Click(i); }); });
-    connect(m_ui.mnuFileCompare, &QAction::triggered, this,
-            [this] { runCommand([this] { m_compare->CompareWithFile(); }); });
-    connect(m_ui.mnuFileCompareSaved, &QAction::triggered, this, [this] {
-        runCommand([this] { m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString()); });
-    });
-    for (int i : {2, 3, 5, 6, 7, 10, 11, 12})
-        connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
-                [this, i] { tbarMain_ButtonClick(i); });
+    // Every menu and pop-up entry runs its command; the tool bar's buttons too, and the tool
+    // bar follows afterwards.
+    for (const CommandRow& row : CommandTable::table()) {
+        const Command command = row.command;
+        for (Place place : {row.menu, Place::Popup})
+            if (QAction* action = m_ui.action(place, command))
+                connect(action, &QAction::triggered, this,
+                        [this, command] { runCommand([this, command] { execute(command); }); });
+        if (row.button > 0 && command != Command::ServiceToggle)
+            connect(m_ui.action(Place::Toolbar, command), &QAction::triggered, this,
+                    [this, button = row.button] { tbarMain_ButtonClick(button); });
+    }
     // The service button runs its command whenever it is toggled other than by the tool bar's
     // state (a click, the accessibility bus's Toggle, setChecked): the command either changes
     // the service or nothing, and the button shows the service's state again afterwards.
-    QAction* service = m_ui.tbarMainButton[9];
+    QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
     connect(service, &QAction::toggled, this, [this, service] {
         if (service->isEnabled())
-            tbarMain_ButtonClick(9);
+            tbarMain_ButtonClick(CommandTable::row(Command::ServiceToggle).button);
         else
             UpdateToolbarState(); // a disabled button runs nothing
     });
-    for (int i = 0; i < m_ui.mnuActionItem.size(); ++i)
-        connect(m_ui.mnuActionItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actionCommands->mnuActionItem_Click(i); }); });
-    connect(m_ui.mnuHelpItem[0], &QAction::triggered, this,
-            [this] { runCommand([this] { m_actionCommands->mnuHelpManual_Click(); }); });
-    connect(m_ui.mnuHelpItem[2], &QAction::triggered, this,
-            [this] { runCommand([this] { m_actionCommands->mnuHelpVersion_Click(); }); });
     // Opening a menu: an unacceptable sampling rate closes it again and says why.
     const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}, {m_ui.mnuAction, 3}};
     for (const auto& [menu, index] : menus) {
@@ -324,21 +364,11 @@ void frmPellorConfig::connectSignals() {
 }
 
 void frmPellorConfig::connectEditCommands() {
-    for (int i = 0; i < m_ui.mnuEditItem.size(); ++i)
-        connect(m_ui.mnuEditItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actions->mnuEditItem_Click(i); }); });
-    for (int i = 0; i < m_ui.mnuPopupItem.size(); ++i)
-        connect(m_ui.mnuPopupItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actions->mnuPopupItem_Click(i); }); });
     connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
         // What came in is in view: the root open, the new node visible.
         m_ui.tvList->expand(m_model->indexOf(m_document->root()));
         m_ui.tvList->scrollTo(m_model->indexOf(node));
     });
-    connect(m_ui.mnuUndo, &QAction::triggered, this,
-            [this] { runCommand([this] { m_actions->undo(); }); });
-    connect(m_ui.mnuRedo, &QAction::triggered, this,
-            [this] { runCommand([this] { m_actions->redo(); }); });
     QUndoStack& history = m_document->undoStack();
     connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
@@ -389,7 +419,7 @@ void frmPellorConfig::showPopupMenu(const QPoint& at) {
     if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
     showSelectedNode(m_model->nodeAt(index));
-    m_menuStates->mnuPopup_Click();
+    m_menuStates->refreshPopup();
     m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
 }
 
@@ -417,10 +447,9 @@ void frmPellorConfig::fillFixedLists() {
 }
 
 void frmPellorConfig::setToolbarImages() {
-    static constexpr std::pair<int, int> images[] = {{2, 10}, {3, 11},  {5, 12},  {6, 13}, {7, 14},
-                                                     {9, 18}, {10, 20}, {11, 21}, {12, 26}};
-    for (const auto& [button, image] : images)
-        m_ui.tbarMainButton[button]->setIcon(ImageList::icon(image));
+    for (const CommandRow& row : CommandTable::table())
+        if (row.button > 0)
+            m_ui.action(Place::Toolbar, row.command)->setIcon(ImageList::icon(row.image));
     m_ui.tabProperty->setTabIcon(0, ImageList::icon(m_ctx.variant.rootImageIndex));
 }
 
@@ -733,11 +762,16 @@ void frmPellorConfig::SaveDocument(bool saveAs) {
 }
 
 void frmPellorConfig::mnuFileItem_Click(int index) {
-    switch (index) {
-    case 0:
+    if (const std::optional<Command> command = CommandTable::at(Place::File, index))
+        execute(*command);
+}
+
+void frmPellorConfig::runFileCommand(Command command) {
+    switch (command) {
+    case Command::New:
         NewDocument();
         break;
-    case 1:
+    case Command::Open:
         m_ready = false;
         if (OpenDocument(QString())) {
             m_ui.tvList->setFocus();
@@ -748,25 +782,13 @@ void frmPellorConfig::mnuFileItem_Click(int index) {
         }
         m_ctx.state.setModified(true);
         break;
-    case 3:
+    case Command::Save:
         SaveDocument(false);
         break;
-    case 4:
+    case Command::SaveAs:
         SaveDocument(true);
         break;
-    case 6:
-        m_transfer->ImportSubtree();
-        return;
-    case 7:
-        m_transfer->ExportSubtree();
-        return;
-    case 9:
-        m_csv->ImportCsv();
-        return;
-    case 10:
-        m_csv->ExportCsv();
-        return;
-    case 12:
+    case Command::Exit:
         close();
         return;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ProgramVariant.h"
+#include "gui/app/Commands.h"
 #include "gui/app/MainWindowUi.h"
 
 #include <QMainWindow>
@@ -63,6 +64,9 @@ public:
 
     // The File menu commands by index (0 New, 1 Open, 3 Save, 4 Save As, 12 Exit, ...).
     void mnuFileItem_Click(int index);
+    // Runs a command of the menus, the pop-up menu or the tool bar, as it is (without the
+    // checks runCommand makes first).
+    void execute(Command command);
 
     // Document operations.
     bool NewDocument();
@@ -107,6 +111,7 @@ protected:
 private:
     void connectSignals();
     void connectEditCommands();
+    void runFileCommand(Command command);
     void createPages();
     // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the
     // commands are off (link mode); the pages are written back first.

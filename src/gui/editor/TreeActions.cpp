@@ -27,7 +27,7 @@ namespace pellor {
 
 namespace {
 
-// Menu indexes shared by the Edit menu and the pop-up menu.
+// The add commands by their entry numbers in the Edit menu and the pop-up menu.
 enum MenuIndex {
     AddController = 0,
     AddItem = 1,
@@ -35,11 +35,6 @@ enum MenuIndex {
     AddAliasController = 4,
     AddAliasItem = 5,
     AddGroup = 7,
-    Rename = 9,
-    Delete = 10,
-    Copy = 12,
-    Paste = 13,
-    Sort = 15,
 };
 
 // The name of each add command in the history.
@@ -77,56 +72,6 @@ int TreeActions::message(int id, const QStringList& args) {
 void TreeActions::writeBackPages() {
     if (m_hooks.writeBackPages)
         m_hooks.writeBackPages();
-}
-
-void TreeActions::mnuEditItem_Click(int index) {
-    switch (index) {
-    case AddController:
-    case AddItem:
-    case AddArrayItem:
-    case AddAliasController:
-    case AddAliasItem:
-    case AddGroup:
-        AddNewNode(index);
-        break;
-    case Rename:
-        RenameSelectedNode();
-        break;
-    case Delete:
-        DeleteSelectedNode();
-        break;
-    case Copy:
-        if (m_hooks.copySubtree)
-            m_hooks.copySubtree();
-        break;
-    case Paste:
-        if (m_hooks.pasteSubtree)
-            m_hooks.pasteSubtree();
-        break;
-    case Sort:
-        SortSelectedNode();
-        break;
-    case 17:
-        CopyDdeString();
-        break;
-    default:
-        break;
-    }
-}
-
-void TreeActions::mnuPopupItem_Click(int index) {
-    if (index == 23)
-        CopyDdeString();
-    else if (index < 17)
-        mnuEditItem_Click(index);
-    else if (index == 17 && m_hooks.importSubtree)
-        m_hooks.importSubtree();
-    else if (index == 18 && m_hooks.exportSubtree)
-        m_hooks.exportSubtree();
-    else if (index == 20 && m_hooks.importCsv)
-        m_hooks.importCsv();
-    else if (index == 21 && m_hooks.exportCsv)
-        m_hooks.exportCsv();
 }
 
 // ---- Add ----

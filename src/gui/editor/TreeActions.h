@@ -30,10 +30,6 @@ public:
         std::function<void()> refreshAvailability; // after a delete
         std::function<void()> copySubtree;         // Copy, Ctrl+C in the tree
         std::function<void()> pasteSubtree;        // Paste, Ctrl+V in the tree
-        std::function<void()> importSubtree;       // the pop-up's Import
-        std::function<void()> exportSubtree;       // the pop-up's Export
-        std::function<void()> importCsv;           // the pop-up's Import from CSV file
-        std::function<void()> exportCsv;           // the pop-up's Export to CSV file
         // Robot-controller mode: a wizard asks instead of the name box (the name, or nothing
         // when cancelled) and fills in the new object what it asked.
         std::function<std::optional<QString>()> askRobotController;
@@ -54,10 +50,6 @@ public:
     bool DeleteNode(const QString& key);
     void SortSelectedNode();
     void CopyDdeString();
-
-    // The Edit menu and the pop-up menu by index (separators and later commands do nothing).
-    void mnuEditItem_Click(int index);
-    void mnuPopupItem_Click(int index);
 
     // Undo and redo of the document's history, with the pages written back first.
     void undo();

@@ -282,18 +282,18 @@ private slots:
         e.select(QStringLiteral("Engine\\C\\A"));
         e.rename(QStringLiteral("Z"));
         e.select(QStringLiteral("Engine\\C"));
-        e.actions.mnuEditItem_Click(15);
+        e.actions.SortSelectedNode();
         TreeNode* c = e.node(QStringLiteral("Engine\\C"));
         QCOMPARE(c->firstChild()->text(), QStringLiteral("G"));
         QCOMPARE(c->lastChild()->text(), QStringLiteral("Z"));
         QCOMPARE(e.doc.undoStack().undoText(), e.text(20018, QStringLiteral("C")));
-        e.actions.mnuPopupItem_Click(23);
+        e.actions.CopyDdeString();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("=Pellor|'C'!'[G]X'\t=Pellor|'C'!'Z'"));
         e.select(QStringLiteral("Engine\\C\\G\\X"));
-        e.actions.mnuEditItem_Click(17);
+        e.actions.CopyDdeString();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("=Pellor|'C'!'[G]X'"));
-        e.actions.mnuEditItem_Click(15); // an item: nothing to sort
+        e.actions.SortSelectedNode(); // an item: nothing to sort
         QCOMPARE(e.doc.undoStack().count(), 2);
 
         // Sorting what is in order marks the document but leaves the history alone: an
