@@ -93,8 +93,7 @@ void ActionCommands::run(Command command) {
     default:
         return;
     }
-    if (m_refresh)
-        m_refresh();
+    emit availabilityChanged();
 }
 
 void ActionCommands::tbarServiceButton_Click(bool pressed) {

@@ -5,6 +5,7 @@
 #include "gui/app/Commands.h"
 
 #include <QKeySequence>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,9 @@ class modLocale;
 // The commands of the Action menu (the server's settings, its registration, its service and
 // the companion tools) and of the Help menu (the manual and the version box). The main window
 // builds its menus from the command table and hands every click to these methods.
-class ActionCommands {
+class ActionCommands : public QObject {
+    Q_OBJECT
+
 public:
     // Entry indexes.
     enum Entry {
@@ -49,8 +52,6 @@ public:
                    const modLocale& locale, ServiceManager& services, SettingsGetter settings,
                    ProcessLauncher& launcher, QWidget* window = nullptr);
 
-    // Called after every Action command so that the menus and the tool bar follow.
-    void setRefreshAvailability(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
     // A command of the Action menu or the tool bar's tool buttons (others do nothing).
     void run(Command command);
@@ -87,6 +88,10 @@ public:
     void RunTool(const QString& toolName);
     void RunCmd();
 
+signals:
+    // After every Action command: the menus and the tool bar follow.
+    void availabilityChanged();
+
 private:
     // Starts a program without waiting; a failure says what is missing or wrong (LaunchFailure).
     // True when started.
@@ -102,7 +107,6 @@ private:
     ProcessLauncher& m_launcher;
     QWidget* m_window;
     clsShowGuide m_guide;
-    std::function<void()> m_refresh;
     QString m_programFolder;
     QString m_computerName;
     QVersionNumber m_version;

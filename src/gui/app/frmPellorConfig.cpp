@@ -92,46 +92,26 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_actionCommands = std::make_unique<ActionCommands>(
         m_ctx.state, m_ctx.variant, m_ctx.prompter, m_ctx.locale, *m_services,
         [this] { return m_settings.get(); }, *m_launcher, this);
-    m_actionCommands->setRefreshAvailability([this] {
+    connect(m_actionCommands.get(), &ActionCommands::availabilityChanged, this, [this] {
         m_menuStates->forgetServiceState();
         UpdateToolbarState();
     });
     createPages();
-    TreeActions::Hooks hooks;
-    hooks.writeBackPages = [this] { m_pages->WriteBackPages(-1); };
-    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
-    hooks.clearTabs = [this] { ClearTabs(); };
-    hooks.copySubtree = [this] { m_transfer->TreeCopy(); };
-    hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
-    if (RobotPages* robot = m_pages->robotPages()) {
-        hooks.askRobotController = [robot] { return robot->askController(); };
-        hooks.askRobotVariable = [robot](const QString& provider) {
-            return robot->askVariable(provider);
-        };
-        hooks.fillRobotController = [robot](clsPellorController& c) { robot->fillController(c); };
-        hooks.fillRobotItem = [robot](clsPellorItem& i) { robot->fillItem(i); };
-    }
-    m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
-                                              std::move(hooks));
+    m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
+    m_actions->setRobotPages(m_pages->robotPages());
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
 }
 
 void frmPellorConfig::createPages() {
-    PropertyPages::Hooks hooks;
-    hooks.isReady = [this] { return m_ready; };
-    hooks.writePane = [this](int panel, const QString& value) { WriteMessagePane(panel, value); };
-    hooks.setTreeToolTip = [this](const QString& tip) { m_ui.tvList->setToolTip(tip); };
-    hooks.selectNode = [this](TreeNode* node) { showSelectedNode(node); };
-    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
-    hooks.setCommandsEnabled = [this](bool enabled) {
-        m_menuStates->setCommandsEnabled(enabled);
-        // While the tree feeds a pop-up, it starts no drags of its own.
-        m_ui.tvList->setDragEnabled(enabled);
-    };
     m_pages = std::make_unique<PropertyPages>(m_ui.tabProperty, *m_document, m_ctx.prompter,
-                                              m_ctx.locale, m_ctx.variant, std::move(hooks));
+                                              m_ctx.locale, m_ctx.variant);
+}
+
+void frmPellorConfig::setReady(bool ready) {
+    m_ready = ready;
+    m_pages->setReady(ready);
 }
 
 void frmPellorConfig::runCommand(const std::function<void()>& command) {
@@ -343,6 +323,7 @@ void frmPellorConfig::connectSignals() {
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
     connectEditCommands();
+    connectCollaborators();
     // After an import the tree has the focus and the pages show the controller it went into,
     // expanded.
     connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
@@ -394,6 +375,27 @@ void frmPellorConfig::connectEditCommands() {
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
             &frmPellorConfig::showPopupMenu);
+}
+
+void frmPellorConfig::connectCollaborators() {
+    // The tree commands: the pages written back before, emptied when their node changes.
+    TreeActions* actions = m_actions.get();
+    connect(actions, &TreeActions::aboutToEdit, this, [this] { m_pages->WriteBackPages(-1); });
+    connect(actions, &TreeActions::pagesToClear, this, &frmPellorConfig::ClearTabs);
+    connect(actions, &TreeActions::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
+    connect(actions, &TreeActions::copyRequested, this, [this] { m_transfer->TreeCopy(); });
+    connect(actions, &TreeActions::pasteRequested, this, [this] { m_transfer->TreePaste(); });
+    // The pages: the status panels, the tree's tool tip and current node, the commands.
+    PropertyPages* pages = m_pages.get();
+    connect(pages, &PropertyPages::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
+    connect(pages, &PropertyPages::treeToolTipChanged, m_ui.tvList, &QWidget::setToolTip);
+    connect(pages, &PropertyPages::nodeSelectionRequested, this, &frmPellorConfig::showSelectedNode);
+    connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
+    connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
+        m_menuStates->setCommandsEnabled(enabled);
+        // While the tree feeds a pop-up, it starts no drags of its own.
+        m_ui.tvList->setDragEnabled(enabled);
+    });
 }
 
 void frmPellorConfig::updateHistoryActions() {
@@ -603,7 +605,7 @@ bool frmPellorConfig::LoadMain() {
     writeCounters();
     RebuildTitle();
     setEnabled(true);
-    m_ready = true;
+    setReady(true);
     m_ctx.state.setModified(false);
     QApplication::restoreOverrideCursor();
     return m_ready;
@@ -668,7 +670,7 @@ void frmPellorConfig::showTreeState(TreeNode* from) {
 }
 
 bool frmPellorConfig::NewDocument() {
-    m_ready = false;
+    setReady(false);
     if (!m_document->newDocument(m_ctx.variant.rootImageIndex))
         return false;
     if (m_settings)
@@ -677,7 +679,7 @@ bool frmPellorConfig::NewDocument() {
     selectFirstNode();
     WriteMessagePane(2, QString());
     WriteMessagePane(3, QString());
-    m_ready = true;
+    setReady(true);
     return true;
 }
 
@@ -772,11 +774,11 @@ void frmPellorConfig::runFileCommand(Command command) {
         NewDocument();
         break;
     case Command::Open:
-        m_ready = false;
+        setReady(false);
         if (OpenDocument(QString())) {
             m_ui.tvList->setFocus();
             selectFirstNode();
-            m_ready = true;
+            setReady(true);
         } else {
             NewDocument();
         }

@@ -111,6 +111,8 @@ protected:
 private:
     void connectSignals();
     void connectEditCommands();
+    void connectCollaborators();
+    void setReady(bool ready);
     void runFileCommand(Command command);
     void createPages();
     // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the

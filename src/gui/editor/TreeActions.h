@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +9,7 @@ namespace pellor {
 class ConfigDocument;
 class SerialObject;
 class Prompter;
+class RobotPages;
 class TreeNode;
 class clsPellorController;
 class clsPellorItem;
@@ -23,23 +23,12 @@ class TreeActions : public QObject {
     Q_OBJECT
 
 public:
-    // What the main window does around a command.
-    struct Hooks {
-        std::function<void()> writeBackPages;      // before a command changes anything
-        std::function<void()> clearTabs;           // empty the controller and item pages
-        std::function<void()> refreshAvailability; // after a delete
-        std::function<void()> copySubtree;         // Copy, Ctrl+C in the tree
-        std::function<void()> pasteSubtree;        // Paste, Ctrl+V in the tree
-        // Robot-controller mode: a wizard asks instead of the name box (the name, or nothing
-        // when cancelled) and fills in the new object what it asked.
-        std::function<std::optional<QString>()> askRobotController;
-        std::function<std::optional<QString>(const QString& provider)> askRobotVariable;
-        std::function<void(clsPellorController&)> fillRobotController;
-        std::function<void(clsPellorItem&)> fillRobotItem;
-    };
-
     TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
-                Hooks hooks, QObject* parent = nullptr);
+                QObject* parent = nullptr);
+
+    // Robot-controller mode: the robot wizards ask instead of the name box and fill in the new
+    // object what they asked. Null: the name box asks.
+    void setRobotPages(RobotPages* robot) { m_robot = robot; }
 
     // Add commands by menu index: 0 controller, 1 item, 2 array item, 4 alias controller,
     // 5 alias item, 7 group.
@@ -54,6 +43,17 @@ public:
     // Undo and redo of the document's history, with the pages written back first.
     void undo();
     void redo();
+
+signals:
+    // A command is about to change the tree: what the pages hold is stored first.
+    void aboutToEdit();
+    // The node the controller and item pages show changes or goes: they are emptied.
+    void pagesToClear();
+    // A delete changed what the menus and the tool bar offer.
+    void availabilityChanged();
+    // Ctrl+C and Ctrl+V in the tree.
+    void copyRequested();
+    void pasteRequested();
 
 protected:
     // Delete (with any modifier), Ctrl+C and Ctrl+V in the tree it watches.
@@ -72,12 +72,11 @@ private:
     bool pushAdd(const std::shared_ptr<SerialObject>& object, int refusal, int historyText,
                  const QString& name);
     int message(int id, const QStringList& args = {});
-    void writeBackPages();
 
     ConfigDocument& m_document;
     Prompter& m_prompter;
     const modLocale& m_locale;
-    Hooks m_hooks;
+    RobotPages* m_robot = nullptr;
 };
 
 } // namespace pellor

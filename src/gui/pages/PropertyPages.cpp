@@ -58,10 +58,10 @@ constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompter& prompter,
-                             const modLocale& locale, const ProgramVariant& variant, Hooks hooks,
+                             const modLocale& locale, const ProgramVariant& variant,
                              QObject* parent)
     : QObject(parent), m_tabs(tabs), m_document(document), m_prompter(prompter),
-      m_locale(locale), m_variant(variant), m_hooks(std::move(hooks)) {
+      m_locale(locale), m_variant(variant) {
     m_workspace = new WorkspacePage(tabs);
     m_controller = new ControllerPage(pageVariant(), tabs);
     m_item = new ItemPage(pageVariant(), tabs);
@@ -202,7 +202,7 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
         linkModeClick(node);
         return;
     }
-    const bool ready = m_hooks.isReady && m_hooks.isReady();
+    const bool ready = m_ready;
     // Leaving a controller whose sampling rate is not a number would drop what was typed on
     // its page: the user corrects it first.
     if (ready && !checkSamplingRateOrWarn())
@@ -236,7 +236,7 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
                 showFirstItemOf(first);
             }
             bringToFront(0);
-            m_hooks.setTreeToolTip(QString());
+            emit treeToolTipChanged(QString());
             EnableWorkspacePage();
         } else if (const clsPellorController* ctrl = TreeRules::controllerOf(node)) {
             m_shownControllerType = ctrl->m_lType;
@@ -246,7 +246,7 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
             if (m_robot)
                 m_robot->printController(node);
             showFirstItemOf(node);
-            m_hooks.setTreeToolTip(QString());
+            emit treeToolTipChanged(QString());
             EnableControllerPage(ctrl->m_lType);
             bringToFront(robot ? 3 : 1);
         } else if (const clsPellorItem* item = TreeRules::itemOf(node)) {
@@ -261,15 +261,14 @@ void PropertyPages::tvList_NodeClick(TreeNode* node) {
             PrintItemPage(item);
             if (m_robot)
                 m_robot->printItem(node);
-            m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
+            emit treeToolTipChanged(item->LinkItem.isEmpty()
                                        ? QString()
                                        : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
             EnableItemPage(item->m_lType);
             bringToFront(robot ? 4 : 2);
         }
         // A group leaves the pages as they are.
-        if (m_hooks.refreshAvailability)
-            m_hooks.refreshAvailability();
+        emit availabilityChanged();
         applyAttributeRule();
     } catch (const std::exception& e) {
         qCWarning(lcPellor) << "showing a node:" << e.what();
@@ -304,8 +303,8 @@ void PropertyPages::tabProperty_Click(int index) {
     else if (index == 2)
         node = shownItemNode();
     m_tabs->widget(index)->setEnabled(true);
-    if (node && m_hooks.selectNode)
-        m_hooks.selectNode(node);
+    if (node)
+        emit nodeSelectionRequested(node);
 }
 
 void PropertyPages::PrintWorkspacePage() {
@@ -327,7 +326,7 @@ void PropertyPages::PrintControllerPage(const clsPellorController* ctrl) {
     m_controller->print(shown);
     m_shownController = shown.RSQLCtrlName;
     m_dialogs->printController(ctrl);
-    m_hooks.writePane(2, shown.RSQLCtrlName);
+    emit paneTextChanged(2, shown.RSQLCtrlName);
 }
 
 void PropertyPages::PrintItemPage(const clsPellorItem* item) {
@@ -339,7 +338,7 @@ void PropertyPages::PrintItemPage(const clsPellorItem* item) {
     QString group, bare;
     qint32 sep = 0;
     shown.GetGroupAndItemName(group, bare, sep);
-    m_hooks.writePane(3, bare);
+    emit paneTextChanged(3, bare);
     m_objectOptions->PrintWorkingItemObjectOption(item);
     m_dialogs->printItem(item);
 }
@@ -387,7 +386,7 @@ void PropertyPages::ClearTabs() {
 
 void PropertyPages::WriteBackPages(int page) {
     // Not while an edit is applied: the pages show its outcome, they do not add to it.
-    if (!m_hooks.isReady || !m_hooks.isReady() || m_document.isApplyingEdit())
+    if (!m_ready || m_document.isApplyingEdit())
         return;
     try {
         if (page == 0 || page == -1)
@@ -410,8 +409,7 @@ void PropertyPages::appendValues(std::vector<SetObjectFields::Value>& to,
 void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
                                const std::function<void(SetObjectFields&)>& prepare) {
     // Never while an edit is applied, nor before the window is ready.
-    if (!node || values.empty() || m_document.isApplyingEdit() || !m_hooks.isReady ||
-        !m_hooks.isReady())
+    if (!node || values.empty() || m_document.isApplyingEdit() || !m_ready)
         return;
     auto command = std::make_unique<SetObjectFields>(
         m_document, *node, values, m_locale.GetStringArgs(kEditText, {node->text()}));
@@ -487,7 +485,7 @@ void PropertyPages::fieldsChanged(TreeNode* node) {
         if (m_robot)
             m_robot->printItem(node);
         if (node == m_document.selectedNode())
-            m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
+            emit treeToolTipChanged(item->LinkItem.isEmpty()
                                        ? QString()
                                        : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
     }
@@ -546,8 +544,7 @@ bool PropertyPages::CheckSamplingRate() {
         return true;
     if (TreeNode* ctrl = shownControllerNode()) {
         m_ignoreClicks = true;
-        if (m_hooks.selectNode)
-            m_hooks.selectNode(ctrl);
+        emit nodeSelectionRequested(ctrl);
         m_document.nodes().setSelectedNode(ctrl);
         m_ignoreClicks = false;
     }
@@ -686,13 +683,13 @@ void PropertyPages::showObjectOptions() {
         m_objectOptions->CtrlName = owner->text();
     m_objectOptions->ItemName = node->text();
     m_objectOptions->ItemType = item->m_lType;
-    m_hooks.setCommandsEnabled(false);
+    emit commandsEnabledChanged(false);
     // Below the variable frame, at its left edge.
     const QPoint at = m_item->fraVariable->mapToGlobal(
         QPoint(0, m_item->fraVariable->height() + 20 / kTwipsPerPixel));
     m_objectOptions->move(at);
     m_objectOptions->exec();
-    m_hooks.setCommandsEnabled(true);
+    emit commandsEnabledChanged(true);
     WriteBackItemPage();
 }
 
@@ -721,7 +718,7 @@ void PropertyPages::startLinkMode() {
         }
     });
     connect(m_link, &frmLinkSetting::unloaded, this, &PropertyPages::endLinkMode);
-    m_hooks.setCommandsEnabled(false);
+    emit commandsEnabledChanged(false);
     m_tabs->setEnabled(false);
     m_link->showBeside(m_item->cmdReferLink);
 }
@@ -733,12 +730,12 @@ void PropertyPages::linkModeClick(TreeNode* node) {
 
 void PropertyPages::endLinkMode() {
     m_link = nullptr;
-    m_hooks.setCommandsEnabled(true);
+    emit commandsEnabledChanged(true);
     m_tabs->setEnabled(true);
     std::shared_ptr<TreeNode> target = std::move(m_linkTarget);
-    if (target && target->tree() == &m_document.nodes() && m_hooks.selectNode) {
+    if (target && target->tree() == &m_document.nodes()) {
         m_ignoreClicks = true;
-        m_hooks.selectNode(target.get());
+        emit nodeSelectionRequested(target.get());
         m_ignoreClicks = false;
         m_document.nodes().setSelectedNode(target.get());
     }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QTabWidget;
 class QWidget;
@@ -36,22 +37,10 @@ class PropertyPages : public QObject {
     Q_OBJECT
 
 public:
-    // What the main window does for the pages.
-    struct Hooks {
-        std::function<bool()> isReady;                   // write-back only when ready
-        std::function<void(int, const QString&)> writePane; // status panels 2 and 3
-        std::function<void(const QString&)> setTreeToolTip;
-        // Makes the node the tree view's current one, as the user's click would.
-        std::function<void(TreeNode*)> selectNode;
-        std::function<void()> refreshAvailability; // the tool bar's states
-        // Enables or disables the menus, the pop-up menu and the tool bar (link mode).
-        std::function<void(bool)> setCommandsEnabled;
-    };
-
     // Builds the pages into the tab control (tabs 3 and 4, the robot pages, are left to
     // whoever fills them).
     PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompter& prompter,
-                  const modLocale& locale, const ProgramVariant& variant, Hooks hooks,
+                  const modLocale& locale, const ProgramVariant& variant,
                   QObject* parent = nullptr);
     ~PropertyPages() override;
 
@@ -67,7 +56,24 @@ public:
 
     // The lists of the pages in the current language, and the labels lined up for it.
     void fillLists();
+    // Pages are written back only once the window is ready (a document loaded and shown).
+    void setReady(bool ready) { m_ready = ready; }
+    bool isReady() const { return m_ready; }
 
+signals:
+    // Status panel 2 (the controller's name) or 3 (the item's name) shows text.
+    void paneTextChanged(int panel, const QString& text);
+    // The tree's tool tip: the link of the item shown, else nothing.
+    void treeToolTipChanged(const QString& tip);
+    // The pages want the node current in the tree view, as the user's click would make it.
+    void nodeSelectionRequested(pellor::TreeNode* node);
+    // What the tool bar offers may have changed with the node shown.
+    void availabilityChanged();
+    // The menus, the pop-up menu and the tool bar go off (link mode, the object option
+    // pop-up) and on again.
+    void commandsEnabledChanged(bool enabled);
+
+public:
     // ---- Showing nodes ----
     void tvList_NodeClick(TreeNode* node);
     void tabProperty_Click(int index);
@@ -153,7 +159,7 @@ private:
     Prompter& m_prompter;
     const modLocale& m_locale;
     ProgramVariant m_variant;
-    Hooks m_hooks;
+    bool m_ready = false;
     WorkspacePage* m_workspace;
     ControllerPage* m_controller;
     ItemPage* m_item;

@@ -46,7 +46,7 @@ struct Commands {
               [this] { return settings; }, launcher) {
         locale.InitLocale(modLocale::UsEnglish);
         commands.setProgramFolder(dir.filePath("bin"));
-        commands.setRefreshAvailability([this] { ++refreshes; });
+        QObject::connect(&commands, &ActionCommands::availabilityChanged, [this] { ++refreshes; });
     }
     QStringList messages() const {
         QStringList texts;

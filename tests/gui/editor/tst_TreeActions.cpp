@@ -30,9 +30,10 @@ struct Editing {
     ScriptedPrompter prompter;
     modLocale locale{[] { return 0; }};
     int clearedTabs = 0;
-    TreeActions actions{doc, prompter, locale, hooks()};
+    TreeActions actions{doc, prompter, locale};
 
     Editing() {
+        QObject::connect(&actions, &TreeActions::pagesToClear, [this] { ++clearedTabs; });
         locale.InitLocale(1033);
         doc.newDocument(22);
         select("Engine");
@@ -45,11 +46,6 @@ struct Editing {
         prompter = ScriptedPrompter();
         state.setModified(false);
         clearedTabs = 0;
-    }
-    TreeActions::Hooks hooks() {
-        TreeActions::Hooks h;
-        h.clearTabs = [this] { ++clearedTabs; };
-        return h;
     }
     TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
     void select(const QString& key) { doc.nodes().setSelectedNode(node(key)); }
@@ -260,10 +256,9 @@ private slots:
         Editing e;
         int copies = 0;
         int pastes = 0;
-        TreeActions::Hooks hooks;
-        hooks.copySubtree = [&] { ++copies; };
-        hooks.pasteSubtree = [&] { ++pastes; };
-        TreeActions actions(e.doc, e.prompter, e.locale, hooks);
+        TreeActions actions(e.doc, e.prompter, e.locale);
+        QObject::connect(&actions, &TreeActions::copyRequested, [&] { ++copies; });
+        QObject::connect(&actions, &TreeActions::pasteRequested, [&] { ++pastes; });
         QTreeView view;
         view.installEventFilter(&actions);
         view.show();

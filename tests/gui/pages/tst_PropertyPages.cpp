@@ -65,13 +65,16 @@ struct Pages : fixtures::OpenedSample {
     explicit Pages(qint32 variantNumber = ProgramVariant::Pellor) {
         locale.InitLocale(1033);
         variant.number = variantNumber;
-        PropertyPages::Hooks hooks;
-        hooks.isReady = [] { return true; };
-        hooks.writePane = [this](int panel, const QString& text) { panes[panel] = text; };
-        hooks.setTreeToolTip = [this](const QString& tip) { treeTip = tip; };
-        hooks.selectNode = [this](TreeNode* n) { pages->tvList_NodeClick(n); };
-        hooks.setCommandsEnabled = [this](bool on) { commandsEnabled = on; };
-        pages = std::make_unique<PropertyPages>(&tabs, doc, prompter, locale, variant, hooks);
+        pages = std::make_unique<PropertyPages>(&tabs, doc, prompter, locale, variant);
+        pages->setReady(true);
+        QObject::connect(pages.get(), &PropertyPages::paneTextChanged,
+                         [this](int panel, const QString& text) { panes[panel] = text; });
+        QObject::connect(pages.get(), &PropertyPages::treeToolTipChanged,
+                         [this](const QString& tip) { treeTip = tip; });
+        QObject::connect(pages.get(), &PropertyPages::nodeSelectionRequested,
+                         [this](TreeNode* n) { pages->tvList_NodeClick(n); });
+        QObject::connect(pages.get(), &PropertyPages::commandsEnabledChanged,
+                         [this](bool on) { commandsEnabled = on; });
         LocalizeForm(locale, &tabs);
         pages->fillLists();
         pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
