@@ -160,6 +160,14 @@ void ControllerPage::print(const clsPellorController& c) {
     m_printed = values();
 }
 
+void ControllerPage::keepShown(const clsPellorController& c) {
+    m_stored[1] = c.m_strMachine;
+    m_stored[2] = c.m_strCtrlName;
+    m_stored[3] = c.m_strParam;
+    m_stored[4] = QString::number(c.m_lSamplingRate);
+    m_printed = values();
+}
+
 bool ControllerPage::samplingRateAcceptable() const {
     return PageNumbers::isSamplingRateAcceptable(txtCtrl[4]->text());
 }

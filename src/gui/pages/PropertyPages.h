@@ -78,8 +78,10 @@ public:
     void tvList_NodeClick(TreeNode* node);
     void tabProperty_Click(int index);
     void PrintWorkspacePage();
-    void PrintControllerPage(const clsPellorController* ctrl);
-    void PrintItemPage(const clsPellorItem* item);
+    // The controller (item) page shows the node's object, or an empty one for none; the
+    // node is held as the one the page shows.
+    void PrintControllerPage(TreeNode* node);
+    void PrintItemPage(TreeNode* node);
     void SetTabAvailability(TreeNode* node);
     // Empties the controller and item pages and forgets what they showed.
     void ClearTabs();
@@ -97,8 +99,6 @@ public:
     clsPellorItem* FindItemObject(const QString& ctrlName, const QString& itemName,
                                   bool isGroupMember) const;
     TreeNode* FindNodeByPath(const QString& path) const;
-    const QString& shownController() const { return m_shownController; }
-    const QString& shownItemName() const { return m_shownItemName; }
 
     // ---- Rules ----
     // True when the sampling rate box is empty or holds an acceptable number; otherwise
@@ -149,6 +149,8 @@ private:
     static void appendValues(std::vector<SetObjectFields::Value>& to,
                              const std::vector<SetObjectFields::Value>& more);
     void fieldsChanged(TreeNode* node);
+    // After a write-back of the pages: what they show is what is stored.
+    void keepOwnEdit(TreeNode* node);
     void bringToFront(int tab);
     void refreshImageFromPage(bool controller);
     PageEnabling::Variant pageVariant() const;
@@ -169,11 +171,20 @@ private:
     QPointer<frmLinkSetting> m_link;
     std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
     // What the pages show: the controller's tree name and the item's name and membership.
-    QString m_shownController;
-    QString m_shownItemName;
-    bool m_shownItemIsGroupMember = false;
-    qint32 m_shownControllerType = 0;
-    qint32 m_shownItemType = 0;
+    // The nodes the controller and item pages show, held. A node counts as shown while it is
+    // in the document under the key it had when it was printed: a rename or a removal ends
+    // what the page shows of it.
+    struct ShownNode {
+        std::weak_ptr<TreeNode> node;
+        QString key;
+    };
+    static ShownNode hold(TreeNode* node);
+    TreeNode* shown(const ShownNode& held) const;
+    ShownNode m_shownController;
+    ShownNode m_shownItem;
+    // The node a write-back of the pages is setting fields of: its page shows the values
+    // already and is not printed again.
+    TreeNode* m_ownEdit = nullptr;
     QStringList m_itemNames;
     bool m_ignoreClicks = false; // the pages choose the tree's node themselves
     bool m_settingTab = false;   // the pages bring a tab to the front themselves

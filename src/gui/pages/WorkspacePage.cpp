@@ -100,6 +100,11 @@ void WorkspacePage::print(const clsPellorWorkspace& w) {
     m_printed = values();
 }
 
+void WorkspacePage::keepShown(const clsPellorWorkspace& w) {
+    m_storedRetryCount = w.m_lRetryCnt;
+    m_printed = values();
+}
+
 void WorkspacePage::applyRetryRule(const clsPellorWorkspace* workspace) {
     const qint32 stored = workspace ? workspace->m_lRetryCnt : m_storedRetryCount;
     if (chkRetryCnt->isChecked()) {

@@ -291,10 +291,17 @@ private slots:
         // controller is chosen even in other letter case.
         ws->m_lRetryCnt = 3;
         ws->m_strDefCtrlName = QStringLiteral("rc1");
+        const int listed = p.doc.defaultControllerIndex();
+        const int steps = p.steps();
+        p.state.setModified(false);
         p.pages->PrintWorkspacePage();
         QVERIFY(!p.ws().chkRetryCnt->isChecked());
         QCOMPARE(p.ws().txtRetry[0]->text(), QStringLiteral("3"));
         QCOMPARE(p.ws().cmbDefaultController->currentText(), QStringLiteral("RC1"));
+        // Printing shows; the document, its default-controller list included, stays as it is.
+        QCOMPARE(p.doc.defaultControllerIndex(), listed);
+        QCOMPARE(p.steps(), steps);
+        QVERIFY(!p.state.isModified());
     }
 
     void lookingAtAnItemNeverChangesIt() {
@@ -454,7 +461,7 @@ private slots:
         page.chkItem[1]->setChecked(true);
         type(page.txtItem[2], QStringLiteral("Obj"));
         p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption = QStringLiteral("opt");
-        p.pages->PrintItemPage(p.itemAt("Engine\\RC1\\G1\\Temp"));
+        p.pages->PrintItemPage(p.at("Engine\\RC1\\G1\\Temp"));
         page.chkItem[1]->setChecked(true);
         page.cmbItem->setCurrentIndex(0);
         emit page.cmbItem->activated(0);
