@@ -6,15 +6,10 @@
 #include "core/document/TreeRules.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
-#include "core/model/clsPellorItem.h"
-#include "core/model/clsPellorWorkspace.h"
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
 #include "core/settings/clsPellorData.h"
-#include "core/profile/clsProfile.h"
-#include "core/platform/CommonAppData.h"
 #include "core/platform/FileExists.h"
-#include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "gui/widgets/ClipboardFormats.h"
@@ -24,6 +19,7 @@
 #include "gui/app/ActionCommands.h"
 #include "gui/app/Commands.h"
 #include "gui/widgets/LocalizeForm.h"
+#include "gui/app/MainWindowPlacement.h"
 #include "gui/app/MenuStates.h"
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
@@ -43,19 +39,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -66,7 +58,6 @@
 namespace pellor {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr qint32 kEditorProfile = 3; // the settings target of the editor profile
 } // namespace
 
@@ -75,6 +66,7 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
       m_document(std::make_unique<ConfigDocument>(m_ctx.state)) {
     setObjectName(QStringLiteral("frmPellorConfig"));
     m_ui.setupUi(this);
+    m_placement = std::make_unique<MainWindowPlacement>(*this, m_ui, m_ctx.locale);
     m_model = std::make_unique<ConfigTreeModel>(m_document->sharedNodes(),
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
@@ -112,106 +104,6 @@ void frmPellorConfig::createPages() {
 void frmPellorConfig::setReady(bool ready) {
     m_ready = ready;
     m_pages->setReady(ready);
-}
-
-void frmPellorConfig::runCommand(const std::function<void()>& command) {
-    if (!m_menuStates->popupEnabled())
-        return; // link mode or the object option pop-up
-    if (m_ready && !m_pages->checkSamplingRateOrWarn())
-        return;
-    m_pages->WriteBackPages(-1);
-    command();
-}
-
-bool frmPellorConfig::mnuMain_Click(int menu) {
-    if (!m_pages->checkSamplingRateOrWarn())
-        return false;
-    m_pages->WriteBackPages(-1);
-    // 0 File, 1 Edit, 3 Action.
-    if (m_document->selectedNode() && (menu == 0 || menu == 1 || menu == 3))
-        m_menuStates->refreshMenu(menu == 0 ? Place::File : menu == 1 ? Place::Edit : Place::Action);
-    return true;
-}
-
-void frmPellorConfig::tbarMain_ButtonClick(int button) {
-    if (const std::optional<Command> command = CommandTable::at(Place::Toolbar, button))
-        runCommand([this, command] { execute(*command); });
-    UpdateToolbarState();
-}
-
-void frmPellorConfig::execute(Command command) {
-    switch (command) {
-    case Command::New:
-    case Command::Open:
-    case Command::Save:
-    case Command::SaveAs:
-    case Command::Exit:
-        runFileCommand(command);
-        break;
-    case Command::ImportSubtree:
-        m_transfer->ImportSubtree();
-        break;
-    case Command::ExportSubtree:
-        m_transfer->ExportSubtree();
-        break;
-    case Command::ImportCsv:
-        m_csv->ImportCsv();
-        break;
-    case Command::ExportCsv:
-        m_csv->ExportCsv();
-        break;
-    case Command::CompareWithFile:
-        m_compare->CompareWithFile();
-        break;
-    case Command::CompareWithSaved:
-        m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString());
-        break;
-    case Command::Undo:
-        m_actions->undo();
-        break;
-    case Command::Redo:
-        m_actions->redo();
-        break;
-    case Command::AddController:
-    case Command::AddItem:
-    case Command::AddArrayItem:
-    case Command::AddAliasController:
-    case Command::AddAliasItem:
-    case Command::AddGroup:
-        m_actions->AddNewNode(CommandTable::indexOf(Place::Edit, command));
-        break;
-    case Command::Rename:
-        m_actions->RenameSelectedNode();
-        break;
-    case Command::Delete:
-        m_actions->DeleteSelectedNode();
-        break;
-    case Command::Copy:
-        m_transfer->TreeCopy();
-        break;
-    case Command::Paste:
-        m_transfer->TreePaste();
-        break;
-    case Command::Sort:
-        m_actions->SortSelectedNode();
-        break;
-    case Command::CopyDdeString:
-        m_actions->CopyDdeString();
-        break;
-    case Command::ServiceToggle:
-        m_actionCommands->tbarServiceButton_Click(
-            m_ui.action(Place::Toolbar, Command::ServiceToggle)->isChecked());
-        break;
-    case Command::Manual:
-        m_actionCommands->mnuHelpManual_Click();
-        break;
-    case Command::Version:
-        m_actionCommands->mnuHelpVersion_Click();
-        break;
-    default:
-        m_actionCommands->run(command); // the Action menu and the tool buttons
-        break;
-    }
 }
 
 void frmPellorConfig::UpdateToolbarState() {
@@ -455,95 +347,8 @@ void frmPellorConfig::setToolbarImages() {
     m_ui.tabProperty->setTabIcon(0, ImageList::icon(m_ctx.variant.rootImageIndex));
 }
 
-void frmPellorConfig::applyStoredPlacement() {
-    const QRect stored(
-        m_settings->m_lFormLeft / kTwipsPerPixel, m_settings->m_lFormTop / kTwipsPerPixel,
-        m_settings->m_lFormWidth / kTwipsPerPixel, m_settings->m_lFormHeight / kTwipsPerPixel);
-    if (stored.width() <= 0 || stored.height() <= 0)
-        return; // nothing stored yet
-    // Without a placement in the profile the settings hold the profile's defaults (640 x 480
-    // pixels): the window then opens at its first-run size instead.
-    clsProfile profile;
-    profile.setFileName(m_settings->appProfilePath());
-    if (profile.GetString(QStringLiteral("Window"), QStringLiteral("FormWidth"), QString()).isEmpty() ||
-        profile.GetString(QStringLiteral("Window"), QStringLiteral("FormHeight"), QString()).isEmpty())
-        return;
-    resize(stored.size());
-    move(stored.topLeft());
-    m_storedOuterSize = stored.size();
-    m_placementStored = true;
-}
-
-QSize frmPellorConfig::pagesShortfall() const {
-    // The pages scroll inside the tab control; each needs its size hint to show whole, and
-    // they all share the room the current one has now.
-    QTabWidget* tabs = m_ui.tabProperty;
-    const QSize room = tabs->currentWidget() ? tabs->currentWidget()->size() : QSize(0, 0);
-    QSize page(0, 0);
-    for (int i = 0; i < tabs->count(); ++i) {
-        const auto* area = qobject_cast<const QScrollArea*>(tabs->widget(i));
-        if (tabs->isTabVisible(i) && area && area->widget())
-            page = page.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
-    }
-    return (page - room).expandedTo(QSize(0, 0));
-}
-
 void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
-    if (m_placementStored)
-        return;
-    // Lists filled a moment ago (the providers) have asked for more room: let the layouts
-    // take it in before they are measured.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QSize more = pagesShortfall();
-    const int treeWidth = m_ui.tvList->width();
-    const int pagesWidth = m_ui.tabProperty->width() + more.width();
-    // The message pane also shows the drag hint whole.
-    QLabel* pane = m_ui.sbarPanel[1];
-    const int hintRoom = pane->fontMetrics().horizontalAdvance(text(101)) + 2 * pane->frameWidth() +
-                         2 * pane->margin() + 8;
-    const int statusWidth = statusBar()->width() + std::max(0, hintRoom - pane->width());
-    const QSize needed =
-        QSize(std::max({size().width() + more.width(), statusBar()->sizeHint().width(), statusWidth}),
-              size().height() + more.height())
-            .expandedTo(minimumSizeHint());
-    const QRect chosen = FirstRunPlacement::choose(needed, margins, available);
-    resize(chosen.size());
-    move(chosen.topLeft() - QPoint(margins.left(), margins.top()));
-    // The window system applies the new geometry, then the layouts follow it.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The pages get what they need first; the tree keeps its width when there is room, and
-    // gives some of it up (never below a narrow column) on a small screen.
-    const QList<int> sizes = m_ui.splitter->sizes();
-    if (sizes.size() == 2) {
-        const int total = sizes[0] + sizes[1];
-        constexpr int kNarrowTree = 140;
-        const int tree = std::max(std::min(treeWidth, total - pagesWidth), std::min(treeWidth, kNarrowTree));
-        m_ui.splitter->setSizes({tree, total - tree});
-    }
-}
-
-void frmPellorConfig::fitStoredOuterSize() {
-    // The stored size includes the frame, which is known only once the window is shown.
-    if (!m_storedOuterSize.isValid())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    resize(m_storedOuterSize - frame);
-    m_storedOuterSize = QSize();
-}
-
-void frmPellorConfig::storePlacement() {
-    m_settings->m_lWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    if (m_settings->m_lWindowState == 0) {
-        const QRect frame = frameGeometry();
-        m_settings->m_lFormLeft = frame.x() * kTwipsPerPixel;
-        m_settings->m_lFormTop = frame.y() * kTwipsPerPixel;
-        m_settings->m_lFormWidth = frame.width() * kTwipsPerPixel; // outer size, frame included
-        m_settings->m_lFormHeight = frame.height() * kTwipsPerPixel;
-    }
+    m_placement->fitFirstRun(available);
 }
 
 bool frmPellorConfig::LoadMain() {
@@ -570,7 +375,7 @@ bool frmPellorConfig::LoadMain() {
     m_settings = std::make_unique<clsPellorData>(m_ctx.registry, m_ctx.variant.number,
                                                  [this](int id, int style) { message(id, style); });
     if (m_settings->ReadInfo(kEditorProfile))
-        applyStoredPlacement();
+        m_placement->applyStored(*m_settings);
     if (ServerSettingsTransaction(*m_settings, m_ctx.variant, m_ctx.registry, m_ctx.state)
             .LoadRegData())
         m_ctx.state.setModified(false);
@@ -584,7 +389,7 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tabProperty->setTabVisible(3, robot);
     m_ui.tabProperty->setTabVisible(4, robot);
     show();
-    fitStoredOuterSize();
+    m_placement->fitStoredOuterSize();
 
     const QString path = m_settings->m_strDataFilePath;
     if (path.isEmpty() || !fileExists(path) || !OpenDocument(path))
@@ -669,136 +474,6 @@ void frmPellorConfig::showTreeState(TreeNode* from) {
     }
 }
 
-bool frmPellorConfig::NewDocument() {
-    setReady(false);
-    if (!m_document->newDocument(m_ctx.variant.rootImageIndex))
-        return false;
-    if (m_settings)
-        m_settings->m_strDataFilePath.clear();
-    m_ui.tvList->setFocus();
-    selectFirstNode();
-    WriteMessagePane(2, QString());
-    WriteMessagePane(3, QString());
-    setReady(true);
-    return true;
-}
-
-bool frmPellorConfig::OpenDocument(const QString& path) {
-    QString file = path;
-    if (file.isEmpty()) {
-        FileDialogRequest request;
-        request.title = text(120);
-        request.filter = text(119);
-        request.initialPath = m_settings ? m_settings->m_strDataFilePath : QString();
-        request.defaultSuffix = QStringLiteral("xml");
-        const auto chosen = m_ctx.prompter.openFileName(request);
-        if (!chosen)
-            return true; // cancelled: nothing changes
-        if (!fileExists(*chosen)) {
-            message(121, MessageStyle::OkOnly + MessageStyle::Exclamation);
-            return false;
-        }
-        file = *chosen;
-        m_settings->m_strDataFilePath = file;
-    }
-
-    m_ui.tvList->hide();
-    frmProgress& window = progress();
-    window.setLoadWork([&] {
-        return m_document->open(file, m_ctx.variant.rootImageIndex,
-                                [&window] { window.refreshElapsed(); });
-    });
-    window.SetActionPramater(QStringLiteral("2"), frmProgress::DocumentTarget);
-    window.exec();
-    const bool ok = window.m_isSuccess;
-    if (ok) {
-        showTreeState();
-    } else {
-        qCWarning(lcPellor).noquote() << m_document->errorString();
-        message(122, MessageStyle::OkOnly + MessageStyle::Exclamation);
-    }
-    m_ui.tvList->show();
-    return ok;
-}
-
-void frmPellorConfig::SaveDocument(bool saveAs) {
-    if (!m_settings)
-        return; // the window is closing
-    QString path = m_settings->m_strDataFilePath;
-    if (saveAs || path.isEmpty()) {
-        FileDialogRequest request;
-        request.title = text(113);
-        request.filter = text(112);
-        request.defaultSuffix = QStringLiteral("xml");
-        request.confirmOverwrite = true;
-        // The current document, else the variant's default name (for Tovan in its data folder).
-        request.initialPath = path.isEmpty() ? m_settings->proposedDocumentPath() : path;
-        const auto chosen = m_ctx.prompter.saveFileName(request);
-        if (!chosen || chosen->isEmpty())
-            return;
-        path = *chosen;
-        m_settings->m_strDataFilePath = path;
-    }
-
-    m_ui.tvList->hide();
-    if (!ServerSettingsTransaction(*m_settings, m_ctx.variant, m_ctx.registry, m_ctx.state)
-             .SaveRegData())
-        message(114, MessageStyle::OkOnly + MessageStyle::Exclamation);
-    frmProgress& window = progress();
-    window.setSaveWork([&] { return m_document->save(path); });
-    window.SetActionPramater(QStringLiteral("1"), frmProgress::DocumentTarget);
-    window.exec();
-    if (!window.m_isSuccess) {
-        m_ctx.state.setModified(true); // what is on disk is not what the tree shows
-        // Message 116 with what went wrong ("No space left on device") below it.
-        qCWarning(lcPellor).noquote() << m_document->errorString();
-        m_ctx.locale.ShowMessage(m_ctx.prompter,
-                                 text(116) + QStringLiteral("\n\n") + m_document->errorString(),
-                                 MessageStyle::OkOnly + MessageStyle::Exclamation);
-    } else if (const int errors = m_problems->tracker().errorCount(); errors > 0) {
-        // Saving is never refused; the user hears what the server will complain about.
-        WriteMessagePane(1, m_ctx.locale.GetStringArgs(20222, {QString::number(errors)}));
-        m_problems->dock()->show();
-    }
-    m_ui.tvList->show();
-}
-
-void frmPellorConfig::mnuFileItem_Click(int index) {
-    if (const std::optional<Command> command = CommandTable::at(Place::File, index))
-        execute(*command);
-}
-
-void frmPellorConfig::runFileCommand(Command command) {
-    switch (command) {
-    case Command::New:
-        NewDocument();
-        break;
-    case Command::Open:
-        setReady(false);
-        if (OpenDocument(QString())) {
-            m_ui.tvList->setFocus();
-            selectFirstNode();
-            setReady(true);
-        } else {
-            NewDocument();
-        }
-        m_ctx.state.setModified(true);
-        break;
-    case Command::Save:
-        SaveDocument(false);
-        break;
-    case Command::SaveAs:
-        SaveDocument(true);
-        break;
-    case Command::Exit:
-        close();
-        return;
-    default:
-        return;
-    }
-    RebuildTitle();
-}
-
 void frmPellorConfig::closeEvent(QCloseEvent* event) {
     if (!m_settings && m_ready) {
         event->accept(); // closed already: settings written and released
@@ -830,7 +505,7 @@ void frmPellorConfig::closeEvent(QCloseEvent* event) {
             QApplication::clipboard()->clear();
     }
     if (m_settings) {
-        storePlacement();
+        m_placement->store(*m_settings);
         m_settings->WriteInfo(kEditorProfile);
         m_settings->Cleanup();
         m_settings.reset();

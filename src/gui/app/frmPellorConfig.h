@@ -20,6 +20,7 @@ class ConfigDocument;
 class ProcessLauncher;
 class ConfigTreeModel;
 class CsvActions;
+class MainWindowPlacement;
 class MenuStates;
 class PropertyPages;
 class ServiceManager;
@@ -122,11 +123,6 @@ private:
     void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
     void showPopupMenu(const QPoint& at);
     void fillFixedLists();
-    void applyStoredPlacement();
-    void storePlacement();
-    void fitStoredOuterSize();
-    // How much more room than they have now the pages need to show whole.
-    QSize pagesShortfall() const;
     void setToolbarImages();
     void syncDefaultControllerList();
     void showTreeState(TreeNode* from = nullptr);
@@ -151,12 +147,11 @@ private:
     std::unique_ptr<ProcessLauncher> m_launcher;
     std::unique_ptr<ActionCommands> m_actionCommands;
     std::unique_ptr<MenuStates> m_menuStates;
+    std::unique_ptr<MainWindowPlacement> m_placement;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;
     bool m_ready = false;
     QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
-    QSize m_storedOuterSize; // placement read at start, applied to the frame once shown
-    bool m_placementStored = false; // the editor profile held a placement at start
 };
 
 } // namespace pellor
