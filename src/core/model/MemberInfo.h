@@ -2,6 +2,7 @@
 
 #include "core/model/Variant.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct MemberInfo {
     bool readOnly = false;
     Variant (*get)(const SerialObject&) = nullptr;
     bool (*set)(SerialObject&, const Variant&) = nullptr;
+    // Fields only: the value the field would hold once set to the variant, worked out without
+    // setting it; std::nullopt when the field refuses the variant.
+    std::optional<Variant> (*assigned)(const Variant&) = nullptr;
     // Fields only: where the field of an object is, of the C++ type of the declared type
     // (QString, bool, qint16, qint32, float, double): for bulk work that cannot afford a
     // variant per value.

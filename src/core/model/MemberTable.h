@@ -100,6 +100,12 @@ template <auto Field> MemberInfo field(const char* name) {
         static_cast<C&>(o).*Field = std::move(*c);
         return true;
     };
+    m.assigned = [](const Variant& v) -> std::optional<Variant> {
+        auto c = assign<T>(v);
+        if (!c)
+            return std::nullopt;
+        return Variant(std::move(*c));
+    };
     if constexpr (!isSharedPtr<T> && !std::is_same_v<T, Variant>)
         m.address = [](SerialObject& o) -> void* { return &(static_cast<C&>(o).*Field); };
     return m;

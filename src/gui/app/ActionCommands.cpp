@@ -43,27 +43,6 @@ QString quotedIfNeeded(const QString& path) {
 
 } // namespace
 
-QString ActionCommands::ActionMenuCaption() {
-    return QStringLiteral("&Action#2019");
-}
-
-QList<ActionCommands::MenuEntry> ActionCommands::ActionMenu() {
-    return {
-        {ItemSettings, QStringLiteral("&Settings...#2020"), {}},
-        {1, QString(), {}},
-        {ItemRegisterLocalServer, QStringLiteral("Register Pellor as L&ocal Server#2049"), {}},
-        {ItemRegisterService, QStringLiteral("Register Pellor as S&ervice#2050"), {}},
-        {4, QString(), {}},
-        {ItemServiceStart, QStringLiteral("Service St&art#2021"), QKeySequence(Qt::Key_F5)},
-        {ItemServiceStop, QStringLiteral("Service St&op#2022"), {}},
-        {ItemServiceRestart, QStringLiteral("Service &Restart#2023"), {}},
-        {8, QString(), {}},
-        {ItemRunTester, QStringLiteral("Run Pellor&Tester#2024"), {}},
-        {ItemRunCmd, QStringLiteral("Run Pellor&Cmd...#2025"), {}},
-        {ItemRunLauncher, QStringLiteral("Run Pellor&Launcher#2026"), {}},
-    };
-}
-
 ActionCommands::ActionCommands(ProgramState& state, ProgramVariant variant, Prompter& prompter,
                                const modLocale& locale, ServiceManager& services,
                                SettingsGetter settings, ProcessLauncher& launcher, QWidget* window)
@@ -78,43 +57,47 @@ void ActionCommands::setProgramFolder(const QString& folder) {
 }
 
 void ActionCommands::mnuActionItem_Click(int index) {
-    switch (index) {
-    case ItemSettings:
+    if (const std::optional<Command> command = CommandTable::at(Place::Action, index))
+        run(*command);
+}
+
+void ActionCommands::run(Command command) {
+    switch (command) {
+    case Command::Settings:
         ShowSettings();
         break;
-    case ItemRegisterLocalServer:
+    case Command::RegisterLocalServer:
         RegisterServer(false);
         break;
-    case ItemRegisterService:
+    case Command::RegisterService:
         RegisterServer(true);
         break;
-    case ItemServiceStart:
+    case Command::ServiceStart:
         StartService();
         break;
-    case ItemServiceStop:
+    case Command::ServiceStop:
         StopService();
         break;
-    case ItemServiceRestart:
+    case Command::ServiceRestart:
         RestartService();
         break;
-    case ItemRunTester:
+    case Command::RunTester:
         RunTool(QStringLiteral("PellorTester"));
         break;
-    case ItemRunCmd:
+    case Command::RunCmd:
         RunCmd();
         break;
-    case ItemRunLauncher:
+    case Command::RunLauncher:
         RunTool(QStringLiteral("PellorLauncher"));
         break;
     default:
-        return; // separators
+        return;
     }
-    if (m_refresh)
-        m_refresh();
+    emit availabilityChanged();
 }
 
 void ActionCommands::tbarServiceButton_Click(bool pressed) {
-    mnuActionItem_Click(pressed ? ItemServiceStart : ItemServiceStop);
+    run(pressed ? Command::ServiceStart : Command::ServiceStop);
 }
 
 QString ActionCommands::serverExecutable() const {

@@ -2,8 +2,10 @@
 
 #include "core/app/ProgramVariant.h"
 #include "core/platform/clsShowGuide.h"
+#include "gui/app/Commands.h"
 
 #include <QKeySequence>
+#include <QObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,20 +26,11 @@ class modLocale;
 
 // The commands of the Action menu (the server's settings, its registration, its service and
 // the companion tools) and of the Help menu (the manual and the version box). The main window
-// builds its menus from ActionMenu() and hands every click to these methods.
-class ActionCommands {
-public:
-    // One entry of the Action menu; a separator has an empty caption.
-    struct MenuEntry {
-        int index;
-        QString caption; // "English text#id"
-        QKeySequence shortcut;
-        bool isSeparator() const { return caption.isEmpty(); }
-    };
-    // "&Action#2019" and its entries 0..11 in order (1, 4 and 8 are separators).
-    static QString ActionMenuCaption();
-    static QList<MenuEntry> ActionMenu();
+// builds its menus from the command table and hands every click to these methods.
+class ActionCommands : public QObject {
+    Q_OBJECT
 
+public:
     // Entry indexes.
     enum Entry {
         ItemSettings = 0,
@@ -59,10 +52,10 @@ public:
                    const modLocale& locale, ServiceManager& services, SettingsGetter settings,
                    ProcessLauncher& launcher, QWidget* window = nullptr);
 
-    // Called after every Action command so that the menus and the tool bar follow.
-    void setRefreshAvailability(std::function<void()> refresh) { m_refresh = std::move(refresh); }
 
-    // An entry of the Action menu (separators and unknown indexes do nothing).
+    // A command of the Action menu or the tool bar's tool buttons (others do nothing).
+    void run(Command command);
+    // An entry of the Action menu by its number (separators and unknown numbers do nothing).
     void mnuActionItem_Click(int index);
     // The tool bar's service button: start when the click left it pressed, else stop.
     void tbarServiceButton_Click(bool pressed);
@@ -95,6 +88,10 @@ public:
     void RunTool(const QString& toolName);
     void RunCmd();
 
+signals:
+    // After every Action command: the menus and the tool bar follow.
+    void availabilityChanged();
+
 private:
     // Starts a program without waiting; a failure says what is missing or wrong (LaunchFailure).
     // True when started.
@@ -110,7 +107,6 @@ private:
     ProcessLauncher& m_launcher;
     QWidget* m_window;
     clsShowGuide m_guide;
-    std::function<void()> m_refresh;
     QString m_programFolder;
     QString m_computerName;
     QVersionNumber m_version;

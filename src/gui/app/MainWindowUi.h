@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/app/Commands.h"
+
+#include <QHash>
 #include <QList>
 
 class QAction;
@@ -15,14 +18,11 @@ namespace pellor {
 
 class ConfigTreeView;
 
-// The controls of the main window, built in code. Captions are "English text#id" and are
-// replaced by the current language when the window is localised. Every control and action
-// has an object name, e.g. "mnuFileItem_3", "tbarMain_button_2", "sbarMain_panel_4".
+// The controls of the main window, built in code; the menus, the pop-up menu and the tool bar
+// from the command table (Commands). Captions are "English text#id" and are replaced by the
+// current language when the window is localised. Every control and action has an object
+// name, e.g. "mnuFileItem_3", "tbarMain_button_2", "sbarMain_panel_4".
 struct MainWindowUi {
-    static constexpr int FileItemCount = 13;
-    static constexpr int EditItemCount = 18;  // indexes 0..17
-    static constexpr int PopupItemCount = 24; // indexes 0..23
-    static constexpr int ToolbarButtonCount = 12; // buttons 1..12; 1, 4 and 8 are separators
     static constexpr int StatusPanelCount = 5;
 
     QMenu* mnuFile = nullptr;
@@ -48,6 +48,17 @@ struct MainWindowUi {
     QTabWidget* tabProperty = nullptr; // its pages are built by PropertyPages
 
     void setupUi(QMainWindow* window);
+
+    // The action of a command in one place (Place::History for Undo and Redo), else nullptr.
+    QAction* action(Place place, Command command) const;
+    // Every action of the command, in all its places.
+    QList<QAction*> actions(Command command) const;
+
+private:
+    void addMenus(QMainWindow* window);
+    void addToolbar(QMainWindow* window);
+    void addStatusBar(QMainWindow* window);
+    QHash<QPair<int, int>, QAction*> m_byCommand; // (place, command) -> action
 };
 
 } // namespace pellor

@@ -5,7 +5,7 @@
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/platform/ServiceManager.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 #include "gui/app/MainWindowUi.h"
 #include "gui/editor/ImageList.h"
 
@@ -53,7 +53,7 @@ Situation MenuStates::situation() const {
         m_serviceAge.start();
     }
     s.serviceState = m_serviceState;
-    s.previousAddGroup = m_ui.mnuEditItem[7]->isEnabled();
+    s.previousAddGroup = m_ui.action(Place::Edit, Command::AddGroup)->isEnabled();
     return s;
 }
 
@@ -61,36 +61,53 @@ void MenuStates::forgetServiceState() {
     m_serviceAge.invalidate();
 }
 
-void MenuStates::apply(const QList<QAction*>& actions, const States& states) {
-    for (auto it = states.cbegin(); it != states.cend(); ++it)
-        if (it.key() >= 0 && it.key() < actions.size())
-            actions[it.key()]->setEnabled(it.value());
+MenuStates::CommandStates MenuStates::byCommand(Place place, const States& byIndex) {
+    CommandStates states;
+    for (auto it = byIndex.cbegin(); it != byIndex.cend(); ++it)
+        if (const std::optional<Command> command = CommandTable::at(place, it.key()))
+            states.insert(*command, it.value());
+    return states;
 }
 
-void MenuStates::mnuMain_Click(int menu) {
-    const Situation s = situation();
-    if (menu == 0) {
-        apply(m_ui.mnuFileItem, fileMenu(s));
-    } else if (menu == 1) {
-        apply(m_ui.mnuEditItem, editMenu(s));
-    } else if (menu == 3) {
-        UpdateToolbarState();
-        apply(m_ui.mnuActionItem, actionMenu(s));
+MenuStates::CommandStates MenuStates::states(Place place) const {
+    Situation s = situation();
+    switch (place) {
+    case Place::File:
+        return byCommand(place, fileMenu(s));
+    case Place::Edit:
+        return byCommand(place, editMenu(s));
+    case Place::Action:
+        return byCommand(place, actionMenu(s));
+    case Place::Popup:
+        s.previousAddGroup = m_ui.action(Place::Popup, Command::AddGroup)->isEnabled();
+        return byCommand(place, popupMenu(s));
+    case Place::Toolbar:
+        return byCommand(place, toolbar(s).enabled);
+    default:
+        return {};
     }
 }
 
-void MenuStates::mnuPopup_Click() {
-    Situation s = situation();
-    s.previousAddGroup = m_ui.mnuPopupItem[7]->isEnabled();
-    apply(m_ui.mnuPopupItem, popupMenu(s));
+void MenuStates::apply(Place place, const CommandStates& states) {
+    for (auto it = states.cbegin(); it != states.cend(); ++it)
+        if (QAction* action = m_ui.action(place, it.key()))
+            action->setEnabled(it.value());
+}
+
+void MenuStates::refreshMenu(Place menu) {
+    if (menu == Place::Action)
+        UpdateToolbarState();
+    apply(menu, states(menu));
+}
+
+void MenuStates::refreshPopup() {
+    apply(Place::Popup, states(Place::Popup));
 }
 
 void MenuStates::UpdateToolbarState() {
     const Toolbar t = toolbar(situation());
-    for (auto it = t.enabled.cbegin(); it != t.enabled.cend(); ++it)
-        if (QAction* button = m_ui.tbarMainButton.value(it.key()))
-            button->setEnabled(it.value());
-    QAction* service = m_ui.tbarMainButton[9];
+    apply(Place::Toolbar, byCommand(Place::Toolbar, t.enabled));
+    QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
     service->setCheckable(true);
     if (t.servicePressed)
         m_servicePressed = *t.servicePressed;

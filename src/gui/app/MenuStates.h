@@ -2,6 +2,9 @@
 
 #include "core/app/ProgramVariant.h"
 #include "core/rules/CommandAvailability.h"
+#include "gui/app/Commands.h"
+
+#include <QMap>
 
 #include <QElapsedTimer>
 
@@ -23,10 +26,17 @@ public:
 
     // What the decisions are taken from, now.
     CommandAvailability::Situation situation() const;
-    // A menu of the menu bar is opened: 0 File, 1 Edit (3 Action once it exists).
-    void mnuMain_Click(int menu);
-    // The tree's pop-up menu is opened.
-    void mnuPopup_Click();
+    // Enabled states by command for the entries of one place (File, Edit, Action, Popup or
+    // Toolbar), from the rules' decisions by entry number. An entry the rules leave as it
+    // is does not appear.
+    using CommandStates = QMap<Command, bool>;
+    CommandStates states(Place place) const;
+    static CommandStates byCommand(Place place, const CommandAvailability::States& byIndex);
+    // A menu of the menu bar is opened (File, Edit or Action): its entries follow the rules.
+    // (mnuMain_Click)
+    void refreshMenu(Place menu);
+    // The tree's pop-up menu is opened (mnuPopup_Click).
+    void refreshPopup();
     // The tool bar's states; the service button is left pressed exactly when the service
     // runs or is starting (as it was last seen for the states in which it is not decided),
     // whatever toggled it before.
@@ -39,7 +49,7 @@ public:
     void forgetServiceState();
 
 private:
-    static void apply(const QList<QAction*>& actions, const CommandAvailability::States& states);
+    void apply(Place place, const CommandStates& states);
 
     MainWindowUi& m_ui;
     const ConfigDocument& m_document;

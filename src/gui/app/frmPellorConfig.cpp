@@ -6,23 +6,20 @@
 #include "core/document/TreeRules.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
-#include "core/model/clsPellorItem.h"
-#include "core/model/clsPellorWorkspace.h"
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
 #include "core/settings/clsPellorData.h"
-#include "core/profile/clsProfile.h"
-#include "core/platform/CommonAppData.h"
 #include "core/platform/FileExists.h"
-#include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 #include "core/platform/ServiceManager.h"
 #include "core/platform/DetachedProcessLauncher.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/app/ActionCommands.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/app/Commands.h"
+#include "gui/widgets/LocalizeForm.h"
+#include "gui/app/MainWindowPlacement.h"
 #include "gui/app/MenuStates.h"
 #include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
@@ -42,19 +39,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
@@ -65,7 +58,6 @@
 namespace pellor {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr qint32 kEditorProfile = 3; // the settings target of the editor profile
 } // namespace
 
@@ -74,6 +66,7 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
       m_document(std::make_unique<ConfigDocument>(m_ctx.state)) {
     setObjectName(QStringLiteral("frmPellorConfig"));
     m_ui.setupUi(this);
+    m_placement = std::make_unique<MainWindowPlacement>(*this, m_ui, m_ctx.locale);
     m_model = std::make_unique<ConfigTreeModel>(m_document->sharedNodes(),
                                                 [](int index) { return ImageList::icon(index); });
     m_ui.tvList->setModel(m_model.get());
@@ -91,101 +84,26 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_actionCommands = std::make_unique<ActionCommands>(
         m_ctx.state, m_ctx.variant, m_ctx.prompter, m_ctx.locale, *m_services,
         [this] { return m_settings.get(); }, *m_launcher, this);
-    m_actionCommands->setRefreshAvailability([this] {
+    connect(m_actionCommands.get(), &ActionCommands::availabilityChanged, this, [this] {
         m_menuStates->forgetServiceState();
         UpdateToolbarState();
     });
     createPages();
-    TreeActions::Hooks hooks;
-    hooks.writeBackPages = [this] { m_pages->WriteBackPages(-1); };
-    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
-    hooks.clearTabs = [this] { ClearTabs(); };
-    hooks.copySubtree = [this] { m_transfer->TreeCopy(); };
-    hooks.pasteSubtree = [this] { m_transfer->TreePaste(); };
-    hooks.importSubtree = [this] { m_transfer->ImportSubtree(); };
-    hooks.exportSubtree = [this] { m_transfer->ExportSubtree(); };
-    if (RobotPages* robot = m_pages->robotPages()) {
-        hooks.askRobotController = [robot] { return robot->askController(); };
-        hooks.askRobotVariable = [robot](const QString& provider) {
-            return robot->askVariable(provider);
-        };
-        hooks.fillRobotController = [robot](clsPellorController& c) { robot->fillController(c); };
-        hooks.fillRobotItem = [robot](clsPellorItem& i) { robot->fillItem(i); };
-    }
-    hooks.importCsv = [this] { m_csv->ImportCsv(); };
-    hooks.exportCsv = [this] { m_csv->ExportCsv(); };
-    m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale,
-                                              std::move(hooks));
+    m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
+    m_actions->setRobotPages(m_pages->robotPages());
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
 }
 
 void frmPellorConfig::createPages() {
-    PropertyPages::Hooks hooks;
-    hooks.isReady = [this] { return m_ready; };
-    hooks.writePane = [this](int panel, const QString& value) { WriteMessagePane(panel, value); };
-    hooks.setTreeToolTip = [this](const QString& tip) { m_ui.tvList->setToolTip(tip); };
-    hooks.selectNode = [this](TreeNode* node) { showSelectedNode(node); };
-    hooks.refreshAvailability = [this] { UpdateToolbarState(); };
-    hooks.setCommandsEnabled = [this](bool enabled) {
-        m_menuStates->setCommandsEnabled(enabled);
-        // While the tree feeds a pop-up, it starts no drags of its own.
-        m_ui.tvList->setDragEnabled(enabled);
-    };
     m_pages = std::make_unique<PropertyPages>(m_ui.tabProperty, *m_document, m_ctx.prompter,
-                                              m_ctx.locale, m_ctx.variant, std::move(hooks));
+                                              m_ctx.locale, m_ctx.variant);
 }
 
-void frmPellorConfig::runCommand(const std::function<void()>& command) {
-    if (!m_menuStates->popupEnabled())
-        return; // link mode or the object option pop-up
-    if (m_ready && !m_pages->checkSamplingRateOrWarn())
-        return;
-    m_pages->WriteBackPages(-1);
-    command();
-}
-
-bool frmPellorConfig::mnuMain_Click(int menu) {
-    if (!m_pages->checkSamplingRateOrWarn())
-        return false;
-    m_pages->WriteBackPages(-1);
-    if (m_document->selectedNode())
-        m_menuStates->mnuMain_Click(menu);
-    return true;
-}
-
-void frmPellorConfig::tbarMain_ButtonClick(int button) {
-    runCommand([this, button] {
-        switch (button) {
-        case 2:
-            mnuFileItem_Click(3);
-            break;
-        case 3:
-            mnuFileItem_Click(1);
-            break;
-        case 5:
-            m_actions->DeleteSelectedNode();
-            break;
-        case 6:
-            m_transfer->TreeCopy();
-            break;
-        case 7:
-            m_transfer->TreePaste();
-            break;
-        case 9:
-            m_actionCommands->tbarServiceButton_Click(m_ui.tbarMainButton[9]->isChecked());
-            break;
-        case 10:
-        case 11:
-        case 12:
-            m_actionCommands->mnuActionItem_Click(button - 1); // tools 9, 10 and 11
-            break;
-        default:
-            break;
-        }
-    });
-    UpdateToolbarState();
+void frmPellorConfig::setReady(bool ready) {
+    m_ready = ready;
+    m_pages->setReady(ready);
 }
 
 void frmPellorConfig::UpdateToolbarState() {
@@ -217,34 +135,28 @@ frmProgress& frmPellorConfig::progress() {
 }
 
 void frmPellorConfig::connectSignals() {
-    for (int i = 0; i < m_ui.mnuFileItem.size(); ++i)
-        connect(m_ui.mnuFileItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { mnuFileItem_Click(i); }); });
-    connect(m_ui.mnuFileCompare, &QAction::triggered, this,
-            [this] { runCommand([this] { m_compare->CompareWithFile(); }); });
-    connect(m_ui.mnuFileCompareSaved, &QAction::triggered, this, [this] {
-        runCommand([this] { m_compare->CompareWithSaved(m_settings ? m_settings->m_strDataFilePath : QString()); });
-    });
-    for (int i : {2, 3, 5, 6, 7, 10, 11, 12})
-        connect(m_ui.tbarMainButton[i], &QAction::triggered, this,
-                [this, i] { tbarMain_ButtonClick(i); });
+    // Every menu and pop-up entry runs its command; the tool bar's buttons too, and the tool
+    // bar follows afterwards.
+    for (const CommandRow& row : CommandTable::table()) {
+        const Command command = row.command;
+        for (Place place : {row.menu, Place::Popup})
+            if (QAction* action = m_ui.action(place, command))
+                connect(action, &QAction::triggered, this,
+                        [this, command] { runCommand([this, command] { execute(command); }); });
+        if (row.button > 0 && command != Command::ServiceToggle)
+            connect(m_ui.action(Place::Toolbar, command), &QAction::triggered, this,
+                    [this, button = row.button] { tbarMain_ButtonClick(button); });
+    }
     // The service button runs its command whenever it is toggled other than by the tool bar's
     // state (a click, the accessibility bus's Toggle, setChecked): the command either changes
     // the service or nothing, and the button shows the service's state again afterwards.
-    QAction* service = m_ui.tbarMainButton[9];
+    QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
     connect(service, &QAction::toggled, this, [this, service] {
         if (service->isEnabled())
-            tbarMain_ButtonClick(9);
+            tbarMain_ButtonClick(CommandTable::row(Command::ServiceToggle).button);
         else
             UpdateToolbarState(); // a disabled button runs nothing
     });
-    for (int i = 0; i < m_ui.mnuActionItem.size(); ++i)
-        connect(m_ui.mnuActionItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actionCommands->mnuActionItem_Click(i); }); });
-    connect(m_ui.mnuHelpItem[0], &QAction::triggered, this,
-            [this] { runCommand([this] { m_actionCommands->mnuHelpManual_Click(); }); });
-    connect(m_ui.mnuHelpItem[2], &QAction::triggered, this,
-            [this] { runCommand([this] { m_actionCommands->mnuHelpVersion_Click(); }); });
     // Opening a menu: an unacceptable sampling rate closes it again and says why.
     const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}, {m_ui.mnuAction, 3}};
     for (const auto& [menu, index] : menus) {
@@ -303,6 +215,7 @@ void frmPellorConfig::connectSignals() {
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
     connectEditCommands();
+    connectCollaborators();
     // After an import the tree has the focus and the pages show the controller it went into,
     // expanded.
     connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
@@ -324,21 +237,11 @@ void frmPellorConfig::connectSignals() {
 }
 
 void frmPellorConfig::connectEditCommands() {
-    for (int i = 0; i < m_ui.mnuEditItem.size(); ++i)
-        connect(m_ui.mnuEditItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actions->mnuEditItem_Click(i); }); });
-    for (int i = 0; i < m_ui.mnuPopupItem.size(); ++i)
-        connect(m_ui.mnuPopupItem[i], &QAction::triggered, this,
-                [this, i] { runCommand([this, i] { m_actions->mnuPopupItem_Click(i); }); });
     connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
         // What came in is in view: the root open, the new node visible.
         m_ui.tvList->expand(m_model->indexOf(m_document->root()));
         m_ui.tvList->scrollTo(m_model->indexOf(node));
     });
-    connect(m_ui.mnuUndo, &QAction::triggered, this,
-            [this] { runCommand([this] { m_actions->undo(); }); });
-    connect(m_ui.mnuRedo, &QAction::triggered, this,
-            [this] { runCommand([this] { m_actions->redo(); }); });
     QUndoStack& history = m_document->undoStack();
     connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
@@ -366,6 +269,27 @@ void frmPellorConfig::connectEditCommands() {
             &frmPellorConfig::showPopupMenu);
 }
 
+void frmPellorConfig::connectCollaborators() {
+    // The tree commands: the pages written back before, emptied when their node changes.
+    TreeActions* actions = m_actions.get();
+    connect(actions, &TreeActions::aboutToEdit, this, [this] { m_pages->WriteBackPages(-1); });
+    connect(actions, &TreeActions::pagesToClear, this, &frmPellorConfig::ClearTabs);
+    connect(actions, &TreeActions::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
+    connect(actions, &TreeActions::copyRequested, this, [this] { m_transfer->TreeCopy(); });
+    connect(actions, &TreeActions::pasteRequested, this, [this] { m_transfer->TreePaste(); });
+    // The pages: the status panels, the tree's tool tip and current node, the commands.
+    PropertyPages* pages = m_pages.get();
+    connect(pages, &PropertyPages::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
+    connect(pages, &PropertyPages::treeToolTipChanged, m_ui.tvList, &QWidget::setToolTip);
+    connect(pages, &PropertyPages::nodeSelectionRequested, this, &frmPellorConfig::showSelectedNode);
+    connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
+    connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
+        m_menuStates->setCommandsEnabled(enabled);
+        // While the tree feeds a pop-up, it starts no drags of its own.
+        m_ui.tvList->setDragEnabled(enabled);
+    });
+}
+
 void frmPellorConfig::updateHistoryActions() {
     // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself; a
     // very long name cut short, so the menu stays on the screen).
@@ -389,7 +313,7 @@ void frmPellorConfig::showPopupMenu(const QPoint& at) {
     if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
     showSelectedNode(m_model->nodeAt(index));
-    m_menuStates->mnuPopup_Click();
+    m_menuStates->refreshPopup();
     m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
 }
 
@@ -417,102 +341,14 @@ void frmPellorConfig::fillFixedLists() {
 }
 
 void frmPellorConfig::setToolbarImages() {
-    static constexpr std::pair<int, int> images[] = {{2, 10}, {3, 11},  {5, 12},  {6, 13}, {7, 14},
-                                                     {9, 18}, {10, 20}, {11, 21}, {12, 26}};
-    for (const auto& [button, image] : images)
-        m_ui.tbarMainButton[button]->setIcon(ImageList::icon(image));
+    for (const CommandRow& row : CommandTable::table())
+        if (row.button > 0)
+            m_ui.action(Place::Toolbar, row.command)->setIcon(ImageList::icon(row.image));
     m_ui.tabProperty->setTabIcon(0, ImageList::icon(m_ctx.variant.rootImageIndex));
 }
 
-void frmPellorConfig::applyStoredPlacement() {
-    const QRect stored(
-        m_settings->m_lFormLeft / kTwipsPerPixel, m_settings->m_lFormTop / kTwipsPerPixel,
-        m_settings->m_lFormWidth / kTwipsPerPixel, m_settings->m_lFormHeight / kTwipsPerPixel);
-    if (stored.width() <= 0 || stored.height() <= 0)
-        return; // nothing stored yet
-    // Without a placement in the profile the settings hold the profile's defaults (640 x 480
-    // pixels): the window then opens at its first-run size instead.
-    clsProfile profile;
-    profile.setFileName(m_settings->appProfilePath());
-    if (profile.GetString(QStringLiteral("Window"), QStringLiteral("FormWidth"), QString()).isEmpty() ||
-        profile.GetString(QStringLiteral("Window"), QStringLiteral("FormHeight"), QString()).isEmpty())
-        return;
-    resize(stored.size());
-    move(stored.topLeft());
-    m_storedOuterSize = stored.size();
-    m_placementStored = true;
-}
-
-QSize frmPellorConfig::pagesShortfall() const {
-    // The pages scroll inside the tab control; each needs its size hint to show whole, and
-    // they all share the room the current one has now.
-    QTabWidget* tabs = m_ui.tabProperty;
-    const QSize room = tabs->currentWidget() ? tabs->currentWidget()->size() : QSize(0, 0);
-    QSize page(0, 0);
-    for (int i = 0; i < tabs->count(); ++i) {
-        const auto* area = qobject_cast<const QScrollArea*>(tabs->widget(i));
-        if (tabs->isTabVisible(i) && area && area->widget())
-            page = page.expandedTo(area->widget()->sizeHint().expandedTo(area->widget()->minimumSizeHint()));
-    }
-    return (page - room).expandedTo(QSize(0, 0));
-}
-
 void frmPellorConfig::fitFirstRunPlacement(const QRect& available) {
-    if (m_placementStored)
-        return;
-    // Lists filled a moment ago (the providers) have asked for more room: let the layouts
-    // take it in before they are measured.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    const QSize more = pagesShortfall();
-    const int treeWidth = m_ui.tvList->width();
-    const int pagesWidth = m_ui.tabProperty->width() + more.width();
-    // The message pane also shows the drag hint whole.
-    QLabel* pane = m_ui.sbarPanel[1];
-    const int hintRoom = pane->fontMetrics().horizontalAdvance(text(101)) + 2 * pane->frameWidth() +
-                         2 * pane->margin() + 8;
-    const int statusWidth = statusBar()->width() + std::max(0, hintRoom - pane->width());
-    const QSize needed =
-        QSize(std::max({size().width() + more.width(), statusBar()->sizeHint().width(), statusWidth}),
-              size().height() + more.height())
-            .expandedTo(minimumSizeHint());
-    const QRect chosen = FirstRunPlacement::choose(needed, margins, available);
-    resize(chosen.size());
-    move(chosen.topLeft() - QPoint(margins.left(), margins.top()));
-    // The window system applies the new geometry, then the layouts follow it.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    // The pages get what they need first; the tree keeps its width when there is room, and
-    // gives some of it up (never below a narrow column) on a small screen.
-    const QList<int> sizes = m_ui.splitter->sizes();
-    if (sizes.size() == 2) {
-        const int total = sizes[0] + sizes[1];
-        constexpr int kNarrowTree = 140;
-        const int tree = std::max(std::min(treeWidth, total - pagesWidth), std::min(treeWidth, kNarrowTree));
-        m_ui.splitter->setSizes({tree, total - tree});
-    }
-}
-
-void frmPellorConfig::fitStoredOuterSize() {
-    // The stored size includes the frame, which is known only once the window is shown.
-    if (!m_storedOuterSize.isValid())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    resize(m_storedOuterSize - frame);
-    m_storedOuterSize = QSize();
-}
-
-void frmPellorConfig::storePlacement() {
-    m_settings->m_lWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
-    if (m_settings->m_lWindowState == 0) {
-        const QRect frame = frameGeometry();
-        m_settings->m_lFormLeft = frame.x() * kTwipsPerPixel;
-        m_settings->m_lFormTop = frame.y() * kTwipsPerPixel;
-        m_settings->m_lFormWidth = frame.width() * kTwipsPerPixel; // outer size, frame included
-        m_settings->m_lFormHeight = frame.height() * kTwipsPerPixel;
-    }
+    m_placement->fitFirstRun(available);
 }
 
 bool frmPellorConfig::LoadMain() {
@@ -539,7 +375,7 @@ bool frmPellorConfig::LoadMain() {
     m_settings = std::make_unique<clsPellorData>(m_ctx.registry, m_ctx.variant.number,
                                                  [this](int id, int style) { message(id, style); });
     if (m_settings->ReadInfo(kEditorProfile))
-        applyStoredPlacement();
+        m_placement->applyStored(*m_settings);
     if (ServerSettingsTransaction(*m_settings, m_ctx.variant, m_ctx.registry, m_ctx.state)
             .LoadRegData())
         m_ctx.state.setModified(false);
@@ -553,7 +389,7 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tabProperty->setTabVisible(3, robot);
     m_ui.tabProperty->setTabVisible(4, robot);
     show();
-    fitStoredOuterSize();
+    m_placement->fitStoredOuterSize();
 
     const QString path = m_settings->m_strDataFilePath;
     if (path.isEmpty() || !fileExists(path) || !OpenDocument(path))
@@ -574,7 +410,7 @@ bool frmPellorConfig::LoadMain() {
     writeCounters();
     RebuildTitle();
     setEnabled(true);
-    m_ready = true;
+    setReady(true);
     m_ctx.state.setModified(false);
     QApplication::restoreOverrideCursor();
     return m_ready;
@@ -638,143 +474,6 @@ void frmPellorConfig::showTreeState(TreeNode* from) {
     }
 }
 
-bool frmPellorConfig::NewDocument() {
-    m_ready = false;
-    if (!m_document->newDocument(m_ctx.variant.rootImageIndex))
-        return false;
-    if (m_settings)
-        m_settings->m_strDataFilePath.clear();
-    m_ui.tvList->setFocus();
-    selectFirstNode();
-    WriteMessagePane(2, QString());
-    WriteMessagePane(3, QString());
-    m_ready = true;
-    return true;
-}
-
-bool frmPellorConfig::OpenDocument(const QString& path) {
-    QString file = path;
-    if (file.isEmpty()) {
-        FileDialogRequest request;
-        request.title = text(120);
-        request.filter = text(119);
-        request.initialPath = m_settings ? m_settings->m_strDataFilePath : QString();
-        request.defaultSuffix = QStringLiteral("xml");
-        const auto chosen = m_ctx.prompter.openFileName(request);
-        if (!chosen)
-            return true; // cancelled: nothing changes
-        if (!fileExists(*chosen)) {
-            message(121, MessageStyle::OkOnly + MessageStyle::Exclamation);
-            return false;
-        }
-        file = *chosen;
-        m_settings->m_strDataFilePath = file;
-    }
-
-    m_ui.tvList->hide();
-    frmProgress& window = progress();
-    window.setLoadWork([&] {
-        return m_document->open(file, m_ctx.variant.rootImageIndex,
-                                [&window] { window.refreshElapsed(); });
-    });
-    window.SetActionPramater(QStringLiteral("2"), frmProgress::DocumentTarget);
-    window.exec();
-    const bool ok = window.m_isSuccess;
-    if (ok) {
-        showTreeState();
-    } else {
-        qCWarning(lcPellor).noquote() << m_document->errorString();
-        message(122, MessageStyle::OkOnly + MessageStyle::Exclamation);
-    }
-    m_ui.tvList->show();
-    return ok;
-}
-
-void frmPellorConfig::SaveDocument(bool saveAs) {
-    if (!m_settings)
-        return; // the window is closing
-    QString path = m_settings->m_strDataFilePath;
-    if (saveAs || path.isEmpty()) {
-        FileDialogRequest request;
-        request.title = text(113);
-        request.filter = text(112);
-        request.defaultSuffix = QStringLiteral("xml");
-        request.confirmOverwrite = true;
-        // The current document, else the variant's default name (for Tovan in its data folder).
-        request.initialPath = path.isEmpty() ? m_settings->proposedDocumentPath() : path;
-        const auto chosen = m_ctx.prompter.saveFileName(request);
-        if (!chosen || chosen->isEmpty())
-            return;
-        path = *chosen;
-        m_settings->m_strDataFilePath = path;
-    }
-
-    m_ui.tvList->hide();
-    if (!ServerSettingsTransaction(*m_settings, m_ctx.variant, m_ctx.registry, m_ctx.state)
-             .SaveRegData())
-        message(114, MessageStyle::OkOnly + MessageStyle::Exclamation);
-    frmProgress& window = progress();
-    window.setSaveWork([&] { return m_document->save(path); });
-    window.SetActionPramater(QStringLiteral("1"), frmProgress::DocumentTarget);
-    window.exec();
-    if (!window.m_isSuccess) {
-        m_ctx.state.setModified(true); // what is on disk is not what the tree shows
-        // Message 116 with what went wrong ("No space left on device") below it.
-        qCWarning(lcPellor).noquote() << m_document->errorString();
-        m_ctx.locale.ShowMessage(m_ctx.prompter,
-                                 text(116) + QStringLiteral("\n\n") + m_document->errorString(),
-                                 MessageStyle::OkOnly + MessageStyle::Exclamation);
-    } else if (const int errors = m_problems->tracker().errorCount(); errors > 0) {
-        // Saving is never refused; the user hears what the server will complain about.
-        WriteMessagePane(1, m_ctx.locale.GetStringArgs(20222, {QString::number(errors)}));
-        m_problems->dock()->show();
-    }
-    m_ui.tvList->show();
-}
-
-void frmPellorConfig::mnuFileItem_Click(int index) {
-    switch (index) {
-    case 0:
-        NewDocument();
-        break;
-    case 1:
-        m_ready = false;
-        if (OpenDocument(QString())) {
-            m_ui.tvList->setFocus();
-            selectFirstNode();
-            m_ready = true;
-        } else {
-            NewDocument();
-        }
-        m_ctx.state.setModified(true);
-        break;
-    case 3:
-        SaveDocument(false);
-        break;
-    case 4:
-        SaveDocument(true);
-        break;
-    case 6:
-        m_transfer->ImportSubtree();
-        return;
-    case 7:
-        m_transfer->ExportSubtree();
-        return;
-    case 9:
-        m_csv->ImportCsv();
-        return;
-    case 10:
-        m_csv->ExportCsv();
-        return;
-    case 12:
-        close();
-        return;
-    default:
-        return;
-    }
-    RebuildTitle();
-}
-
 void frmPellorConfig::closeEvent(QCloseEvent* event) {
     if (!m_settings && m_ready) {
         event->accept(); // closed already: settings written and released
@@ -806,7 +505,7 @@ void frmPellorConfig::closeEvent(QCloseEvent* event) {
             QApplication::clipboard()->clear();
     }
     if (m_settings) {
-        storePlacement();
+        m_placement->store(*m_settings);
         m_settings->WriteInfo(kEditorProfile);
         m_settings->Cleanup();
         m_settings.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app/ProgramVariant.h"
+#include "gui/app/Commands.h"
 #include "gui/app/MainWindowUi.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class ConfigDocument;
 class ProcessLauncher;
 class ConfigTreeModel;
 class CsvActions;
+class MainWindowPlacement;
 class MenuStates;
 class PropertyPages;
 class ServiceManager;
@@ -63,6 +65,9 @@ public:
 
     // The File menu commands by index (0 New, 1 Open, 3 Save, 4 Save As, 12 Exit, ...).
     void mnuFileItem_Click(int index);
+    // Runs a command of the menus, the pop-up menu or the tool bar, as it is (without the
+    // checks runCommand makes first).
+    void execute(Command command);
 
     // Document operations.
     bool NewDocument();
@@ -107,6 +112,9 @@ protected:
 private:
     void connectSignals();
     void connectEditCommands();
+    void connectCollaborators();
+    void setReady(bool ready);
+    void runFileCommand(Command command);
     void createPages();
     // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the
     // commands are off (link mode); the pages are written back first.
@@ -115,11 +123,6 @@ private:
     void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
     void showPopupMenu(const QPoint& at);
     void fillFixedLists();
-    void applyStoredPlacement();
-    void storePlacement();
-    void fitStoredOuterSize();
-    // How much more room than they have now the pages need to show whole.
-    QSize pagesShortfall() const;
     void setToolbarImages();
     void syncDefaultControllerList();
     void showTreeState(TreeNode* from = nullptr);
@@ -144,12 +147,11 @@ private:
     std::unique_ptr<ProcessLauncher> m_launcher;
     std::unique_ptr<ActionCommands> m_actionCommands;
     std::unique_ptr<MenuStates> m_menuStates;
+    std::unique_ptr<MainWindowPlacement> m_placement;
     std::unique_ptr<clsPellorData> m_settings;
     frmProgress* m_progress = nullptr;
     bool m_ready = false;
     QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
-    QSize m_storedOuterSize; // placement read at start, applied to the frame once shown
-    bool m_placementStored = false; // the editor profile held a placement at start
 };
 
 } // namespace pellor

@@ -6,8 +6,8 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/UpnpDescription.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/TextLimits.h"
 
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 #include "core/model/TreeNode.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/LocalizeForm.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -5,10 +5,10 @@
 #include "core/platform/modLocale.h"
 #include "core/rules/DetailEnabling.h"
 #include "core/rules/DetailNumbers.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "gui/dialogs/frmLocales.h"
 
 #include "core/platform/modLocale.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/LocalizeForm.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -9,9 +9,9 @@
 #include "core/rules/ServerOptionStrings.h"
 #include "core/rules/ServerSettingsRules.h"
 #include "core/settings/clsPellorData.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/frmLocales.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "core/platform/modLocale.h"
 #include "core/rules/DetailNumbers.h"
 #include "core/document/DocumentTextLimit.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/LeaveCheck.h"
 #include "gui/dialogs/TextLimits.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

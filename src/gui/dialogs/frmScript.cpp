@@ -6,9 +6,9 @@
 #include "core/platform/modLocale.h"
 #include "core/rules/DetailEnabling.h"
 #include "core/rules/ScriptText.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/ScriptImages.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -9,7 +9,7 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/Hourglass.h"
+#include "gui/widgets/Hourglass.h"
 #include "gui/editor/CompareDock.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/Hourglass.h"
+#include "gui/widgets/Hourglass.h"
 #include "gui/dialogs/frmExport.h"
 
 #include <QFile>

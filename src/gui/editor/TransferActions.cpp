@@ -9,7 +9,7 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 
 namespace pellor {
 

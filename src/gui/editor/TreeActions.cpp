@@ -17,6 +17,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/NameRules.h"
+#include "gui/pages/RobotPages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,7 +28,7 @@ namespace pellor {
 
 namespace {
 
-// Menu indexes shared by the Edit menu and the pop-up menu.
+// The add commands by their entry numbers in the Edit menu and the pop-up menu.
 enum MenuIndex {
     AddController = 0,
     AddItem = 1,
@@ -35,11 +36,6 @@ enum MenuIndex {
     AddAliasController = 4,
     AddAliasItem = 5,
     AddGroup = 7,
-    Rename = 9,
-    Delete = 10,
-    Copy = 12,
-    Paste = 13,
-    Sort = 15,
 };
 
 // The name of each add command in the history.
@@ -63,70 +59,14 @@ int historyTextOfAdd(int index) {
 } // namespace
 
 TreeActions::TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
-                         Hooks hooks, QObject* parent)
-    : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),
-      m_hooks(std::move(hooks)) {}
+                         QObject* parent)
+    : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale) {}
 
 // Prompts and messages of the tree commands.
 // text ids: 123, 124, 131, 133, 134, 136, 137, 143, 145, 147-150, 348-350, 20010-20018
 int TreeActions::message(int id, const QStringList& args) {
     return m_locale.ShowMessage(m_prompter, id, MessageStyle::OkOnly + MessageStyle::Exclamation,
                                 TextOrId(), args);
-}
-
-void TreeActions::writeBackPages() {
-    if (m_hooks.writeBackPages)
-        m_hooks.writeBackPages();
-}
-
-void TreeActions::mnuEditItem_Click(int index) {
-    switch (index) {
-    case AddController:
-    case AddItem:
-    case AddArrayItem:
-    case AddAliasController:
-    case AddAliasItem:
-    case AddGroup:
-        AddNewNode(index);
-        break;
-    case Rename:
-        RenameSelectedNode();
-        break;
-    case Delete:
-        DeleteSelectedNode();
-        break;
-    case Copy:
-        if (m_hooks.copySubtree)
-            m_hooks.copySubtree();
-        break;
-    case Paste:
-        if (m_hooks.pasteSubtree)
-            m_hooks.pasteSubtree();
-        break;
-    case Sort:
-        SortSelectedNode();
-        break;
-    case 17:
-        CopyDdeString();
-        break;
-    default:
-        break;
-    }
-}
-
-void TreeActions::mnuPopupItem_Click(int index) {
-    if (index == 23)
-        CopyDdeString();
-    else if (index < 17)
-        mnuEditItem_Click(index);
-    else if (index == 17 && m_hooks.importSubtree)
-        m_hooks.importSubtree();
-    else if (index == 18 && m_hooks.exportSubtree)
-        m_hooks.exportSubtree();
-    else if (index == 20 && m_hooks.importCsv)
-        m_hooks.importCsv();
-    else if (index == 21 && m_hooks.exportCsv)
-        m_hooks.exportCsv();
 }
 
 // ---- Add ----
@@ -139,12 +79,12 @@ void TreeActions::AddNewNode(int index) {
         prompt = 124;
     const bool controller = index == AddController || index == AddAliasController;
     std::optional<QString> entered;
-    if (controller && m_hooks.askRobotController) {
-        entered = m_hooks.askRobotController();
-    } else if (!controller && index != AddGroup && m_hooks.askRobotVariable) {
+    if (controller && m_robot) {
+        entered = m_robot->askController();
+    } else if (!controller && index != AddGroup && m_robot) {
         TreeNode* group = nullptr;
         const auto* owner = TreeRules::controllerOf(ownerController(m_document.selectedNode(), &group));
-        entered = m_hooks.askRobotVariable(owner ? owner->m_strProvider : QString());
+        entered = m_robot->askVariable(owner ? owner->m_strProvider : QString());
     } else {
         entered = m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(),
                                       QString());
@@ -158,7 +98,7 @@ void TreeActions::AddNewNode(int index) {
         message(verdict.messageId, {verdict.refused});
         return;
     }
-    writeBackPages();
+    emit aboutToEdit();
     if (index == AddController || index == AddAliasController)
         addController(verdict.name, index == AddController ? 0 : 1, index);
     else if (index == AddGroup)
@@ -171,10 +111,10 @@ void TreeActions::addController(const QString& name, qint32 type, int index) {
     auto ctrl = std::make_shared<clsPellorController>();
     ctrl->Initialize(name);
     ctrl->m_lType = type;
-    if (m_hooks.fillRobotController)
-        m_hooks.fillRobotController(*ctrl);
-    if (pushAdd(ctrl, 131, historyTextOfAdd(index), name) && m_hooks.clearTabs)
-        m_hooks.clearTabs();
+    if (m_robot)
+        m_robot->fillController(*ctrl);
+    if (pushAdd(ctrl, 131, historyTextOfAdd(index), name))
+        emit pagesToClear();
 }
 
 bool TreeActions::pushAdd(const std::shared_ptr<SerialObject>& object, int refusal,
@@ -229,10 +169,10 @@ void TreeActions::addItem(const QString& name, int index) {
         item->m_lType = 1;
         item->m_bVariableEnabled = false;
     }
-    if (m_hooks.fillRobotItem)
-        m_hooks.fillRobotItem(*item);
-    if (pushAdd(item, 134, historyTextOfAdd(index), name) && m_hooks.clearTabs)
-        m_hooks.clearTabs();
+    if (m_robot)
+        m_robot->fillItem(*item);
+    if (pushAdd(item, 134, historyTextOfAdd(index), name))
+        emit pagesToClear();
 }
 
 void TreeActions::addGroup(const QString& name) {
@@ -273,7 +213,7 @@ void TreeActions::RenameSelectedNode() {
             return;
         }
     }
-    writeBackPages();
+    emit aboutToEdit();
     const QString oldName = node->text();
     m_document.push(new RenameNode(m_document, *node, verdict.name,
                                    m_locale.GetStringArgs(20016, {oldName, verdict.name})));
@@ -287,7 +227,7 @@ void TreeActions::DeleteSelectedNode() {
     TreeNode* node = m_document.selectedNode();
     if (!node || !node->parent())
         return; // the root is never removed
-    writeBackPages();
+    emit aboutToEdit();
     int failure = 149;
     if (TreeRules::controllerOf(node))
         failure = 148;
@@ -298,8 +238,7 @@ void TreeActions::DeleteSelectedNode() {
         return;
     }
     QGuiApplication::clipboard()->clear();
-    if (m_hooks.refreshAvailability)
-        m_hooks.refreshAvailability();
+    emit availabilityChanged();
 }
 
 bool TreeActions::DeleteNode(const QString& key) {
@@ -310,8 +249,7 @@ bool TreeActions::removeNode(TreeNode* node) {
     if (!node || !node->parent() || node->tree() != &m_document.nodes())
         return false;
     TreeNode* selectAfter = TreeRules::nodeAfterRemoval(node);
-    if (m_hooks.clearTabs)
-        m_hooks.clearTabs();
+    emit pagesToClear();
     m_document.push(new RemoveNodes(m_document, *node, selectAfter,
                                     m_locale.GetStringArgs(20017, {node->text()})));
     return node->tree() == nullptr;
@@ -323,7 +261,7 @@ void TreeActions::SortSelectedNode() {
     TreeNode* node = m_document.selectedNode();
     if (!node || TreeRules::itemOf(node))
         return;
-    writeBackPages();
+    emit aboutToEdit();
     auto command = std::make_unique<SortChildren>(m_document, *node,
                                                   m_locale.GetStringArgs(20018, {node->text()}));
     if (command->changesNothing())
@@ -344,12 +282,12 @@ void TreeActions::CopyDdeString() {
 // ---- History ----
 
 void TreeActions::undo() {
-    writeBackPages();
+    emit aboutToEdit();
     m_document.undo();
 }
 
 void TreeActions::redo() {
-    writeBackPages();
+    emit aboutToEdit();
     m_document.redo();
 }
 
@@ -364,12 +302,12 @@ bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
         DeleteSelectedNode();
         return true;
     }
-    if (ctrl && key->key() == Qt::Key_C && m_hooks.copySubtree) {
-        m_hooks.copySubtree();
+    if (ctrl && key->key() == Qt::Key_C) {
+        emit copyRequested();
         return true;
     }
-    if (ctrl && key->key() == Qt::Key_V && m_hooks.pasteSubtree) {
-        m_hooks.pasteSubtree();
+    if (ctrl && key->key() == Qt::Key_V) {
+        emit pasteRequested();
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,6 +9,7 @@ namespace pellor {
 class ConfigDocument;
 class SerialObject;
 class Prompter;
+class RobotPages;
 class TreeNode;
 class clsPellorController;
 class clsPellorItem;
@@ -23,27 +23,12 @@ class TreeActions : public QObject {
     Q_OBJECT
 
 public:
-    // What the main window does around a command.
-    struct Hooks {
-        std::function<void()> writeBackPages;      // before a command changes anything
-        std::function<void()> clearTabs;           // empty the controller and item pages
-        std::function<void()> refreshAvailability; // after a delete
-        std::function<void()> copySubtree;         // Copy, Ctrl+C in the tree
-        std::function<void()> pasteSubtree;        // Paste, Ctrl+V in the tree
-        std::function<void()> importSubtree;       // the pop-up's Import
-        std::function<void()> exportSubtree;       // the pop-up's Export
-        std::function<void()> importCsv;           // the pop-up's Import from CSV file
-        std::function<void()> exportCsv;           // the pop-up's Export to CSV file
-        // Robot-controller mode: a wizard asks instead of the name box (the name, or nothing
-        // when cancelled) and fills in the new object what it asked.
-        std::function<std::optional<QString>()> askRobotController;
-        std::function<std::optional<QString>(const QString& provider)> askRobotVariable;
-        std::function<void(clsPellorController&)> fillRobotController;
-        std::function<void(clsPellorItem&)> fillRobotItem;
-    };
-
     TreeActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
-                Hooks hooks, QObject* parent = nullptr);
+                QObject* parent = nullptr);
+
+    // Robot-controller mode: the robot wizards ask instead of the name box and fill in the new
+    // object what they asked. Null: the name box asks.
+    void setRobotPages(RobotPages* robot) { m_robot = robot; }
 
     // Add commands by menu index: 0 controller, 1 item, 2 array item, 4 alias controller,
     // 5 alias item, 7 group.
@@ -55,13 +40,20 @@ public:
     void SortSelectedNode();
     void CopyDdeString();
 
-    // The Edit menu and the pop-up menu by index (separators and later commands do nothing).
-    void mnuEditItem_Click(int index);
-    void mnuPopupItem_Click(int index);
-
     // Undo and redo of the document's history, with the pages written back first.
     void undo();
     void redo();
+
+signals:
+    // A command is about to change the tree: what the pages hold is stored first.
+    void aboutToEdit();
+    // The node the controller and item pages show changes or goes: they are emptied.
+    void pagesToClear();
+    // A delete changed what the menus and the tool bar offer.
+    void availabilityChanged();
+    // Ctrl+C and Ctrl+V in the tree.
+    void copyRequested();
+    void pasteRequested();
 
 protected:
     // Delete (with any modifier), Ctrl+C and Ctrl+V in the tree it watches.
@@ -80,12 +72,11 @@ private:
     bool pushAdd(const std::shared_ptr<SerialObject>& object, int refusal, int historyText,
                  const QString& name);
     int message(int id, const QStringList& args = {});
-    void writeBackPages();
 
     ConfigDocument& m_document;
     Prompter& m_prompter;
     const modLocale& m_locale;
-    Hooks m_hooks;
+    RobotPages* m_robot = nullptr;
 };
 
 } // namespace pellor

@@ -2,7 +2,7 @@
 
 #include "core/model/clsPellorController.h"
 #include "core/rules/PageNumbers.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +157,14 @@ void ControllerPage::print(const clsPellorController& c) {
     m_stored[3] = c.m_strParam;
     m_stored[4] = QString::number(c.m_lSamplingRate);
     emit dependentsChanged();
+    m_printed = values();
+}
+
+void ControllerPage::keepShown(const clsPellorController& c) {
+    m_stored[1] = c.m_strMachine;
+    m_stored[2] = c.m_strCtrlName;
+    m_stored[3] = c.m_strParam;
+    m_stored[4] = QString::number(c.m_lSamplingRate);
     m_printed = values();
 }
 

@@ -45,6 +45,9 @@ public:
     // Until the next print the page holds nothing of a document: a write-back stores nothing.
     void forgetPrinted() { m_printed.reset(); }
     bool printed() const { return m_printed.has_value(); }
+    // The page's values were just stored into c: they count as printed, and Escape in a box
+    // goes back to what c now holds.
+    void keepShown(const clsPellorController& c);
 
     QLabel* lblCtrl0;
     QCheckBox* chkCtrl[7];

@@ -1,7 +1,7 @@
 #include "gui/pages/ItemPage.h"
 
 #include "core/model/clsPellorItem.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
 
 #include <QCheckBox>

@@ -40,6 +40,8 @@ public:
     // Until the next print the page holds nothing of a document: a write-back stores nothing.
     void forgetPrinted() { m_printed.reset(); }
     bool printed() const { return m_printed.has_value(); }
+    // The page's values were just stored: they count as printed.
+    void keepShown() { m_printed = values(); }
     // The whole page's enabling for an item of that type.
     ControlStates pageStates(qint32 itemType) const;
 

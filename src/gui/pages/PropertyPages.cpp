@@ -1,45 +1,35 @@
 #include "gui/pages/PropertyPages.h"
 
-#include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
-#include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
-#include "core/model/clsPellorWorkspace.h"
-#include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "core/rules/LinkReferences.h"
-#include "core/document/DocumentTextLimit.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/TextLimits.h"
 #include "gui/dialogs/frmLinkSetting.h"
 #include "gui/dialogs/frmObjOptSetting.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
 #include "gui/pages/PageDialogs.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
 #include "gui/pages/RobotControllerPage.h"
 #include "gui/pages/RobotPages.h"
 #include "gui/pages/RobotVariablePage.h"
 #include "gui/pages/WorkspacePage.h"
-#include "gui/dialogs/frmScript.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-
-#include <exception>
 
 namespace pellor {
 
@@ -58,10 +48,10 @@ constexpr int kTwipsPerPixel = 15;
 } // namespace
 
 PropertyPages::PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompter& prompter,
-                             const modLocale& locale, const ProgramVariant& variant, Hooks hooks,
+                             const modLocale& locale, const ProgramVariant& variant,
                              QObject* parent)
     : QObject(parent), m_tabs(tabs), m_document(document), m_prompter(prompter),
-      m_locale(locale), m_variant(variant), m_hooks(std::move(hooks)) {
+      m_locale(locale), m_variant(variant) {
     m_workspace = new WorkspacePage(tabs);
     m_controller = new ControllerPage(pageVariant(), tabs);
     m_item = new ItemPage(pageVariant(), tabs);
@@ -193,173 +183,6 @@ void PropertyPages::bringToFront(int tab) {
         m_tabs->widget(i)->setEnabled(i == tab);
 }
 
-// ---- Showing nodes ----
-
-void PropertyPages::tvList_NodeClick(TreeNode* node) {
-    if (!node || m_ignoreClicks)
-        return;
-    if (isLinkMode()) {
-        linkModeClick(node);
-        return;
-    }
-    const bool ready = m_hooks.isReady && m_hooks.isReady();
-    // Leaving a controller whose sampling rate is not a number would drop what was typed on
-    // its page: the user corrects it first.
-    if (ready && !checkSamplingRateOrWarn())
-        return;
-    try {
-        if (ready)
-            WriteBackPages(-1);
-        m_document.nodes().setSelectedNode(node);
-        const bool robot = m_variant.robotMode != 0;
-        if (TreeRules::isWorkspace(node)) {
-            SetTabAvailability(node);
-            PrintWorkspacePage();
-            TreeNode* first = nullptr;
-            for (const auto& c : node->children())
-                if (TreeRules::controllerOf(c.get())) {
-                    first = c.get();
-                    break;
-                }
-            if (!first) {
-                PrintControllerPage(nullptr);
-                PrintItemPage(nullptr);
-                if (m_robot) {
-                    m_robot->printController(nullptr);
-                    m_robot->printItem(nullptr);
-                }
-            } else {
-                PassItemNamesToCtrlDetails(first);
-                PrintControllerPage(TreeRules::controllerOf(first));
-                if (m_robot)
-                    m_robot->printController(first);
-                showFirstItemOf(first);
-            }
-            bringToFront(0);
-            m_hooks.setTreeToolTip(QString());
-            EnableWorkspacePage();
-        } else if (const clsPellorController* ctrl = TreeRules::controllerOf(node)) {
-            m_shownControllerType = ctrl->m_lType;
-            SetTabAvailability(node);
-            PassItemNamesToCtrlDetails(node);
-            PrintControllerPage(ctrl);
-            if (m_robot)
-                m_robot->printController(node);
-            showFirstItemOf(node);
-            m_hooks.setTreeToolTip(QString());
-            EnableControllerPage(ctrl->m_lType);
-            bringToFront(robot ? 3 : 1);
-        } else if (const clsPellorItem* item = TreeRules::itemOf(node)) {
-            m_shownItemType = item->m_lType;
-            SetTabAvailability(node);
-            if (TreeNode* owner = TreeRules::GetParentController(node)) {
-                PassItemNamesToCtrlDetails(owner);
-                PrintControllerPage(TreeRules::controllerOf(owner));
-                if (m_robot)
-                    m_robot->printController(owner);
-            }
-            PrintItemPage(item);
-            if (m_robot)
-                m_robot->printItem(node);
-            m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
-                                       ? QString()
-                                       : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
-            EnableItemPage(item->m_lType);
-            bringToFront(robot ? 4 : 2);
-        }
-        // A group leaves the pages as they are.
-        if (m_hooks.refreshAvailability)
-            m_hooks.refreshAvailability();
-        applyAttributeRule();
-    } catch (const std::exception& e) {
-        qCWarning(lcPellor) << "showing a node:" << e.what();
-        message(kMsgNotShown, kWarning);
-    }
-}
-
-void PropertyPages::showFirstItemOf(TreeNode* ctrlNode) {
-    TreeNode* shown = nullptr;
-    if (ctrlNode->childCount() > 0) {
-        TreeNode* first = ctrlNode->children().front().get();
-        if (TreeRules::itemOf(first))
-            shown = first;
-        else if (first->childCount() > 0)
-            shown = first->children().front().get();
-    }
-    PrintItemPage(TreeRules::itemOf(shown));
-    if (m_robot)
-        m_robot->printItem(TreeRules::itemOf(shown) ? shown : nullptr);
-}
-
-void PropertyPages::tabProperty_Click(int index) {
-    if (!CheckSamplingRate())
-        return;
-    for (int i = 0; i < 3; ++i)
-        m_tabs->widget(i)->setEnabled(false);
-    TreeNode* node = nullptr;
-    if (index == 0)
-        node = m_document.root();
-    else if (index == 1)
-        node = shownControllerNode();
-    else if (index == 2)
-        node = shownItemNode();
-    m_tabs->widget(index)->setEnabled(true);
-    if (node && m_hooks.selectNode)
-        m_hooks.selectNode(node);
-}
-
-void PropertyPages::PrintWorkspacePage() {
-    TreeNode* root = m_document.root();
-    const auto* workspace = root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
-    if (!workspace)
-        return;
-    m_workspace->print(*workspace);
-    m_dialogs->printWorkspace(root->tag());
-    // The list holds what the document lists; the stored choice is what the page shows.
-    const int chosen = m_workspace->cmbDefaultController->currentIndex();
-    if (chosen != m_document.defaultControllerIndex())
-        m_document.setDefaultControllerIndex(chosen);
-}
-
-void PropertyPages::PrintControllerPage(const clsPellorController* ctrl) {
-    clsPellorController fresh;
-    const clsPellorController& shown = ctrl ? *ctrl : fresh;
-    m_controller->print(shown);
-    m_shownController = shown.RSQLCtrlName;
-    m_dialogs->printController(ctrl);
-    m_hooks.writePane(2, shown.RSQLCtrlName);
-}
-
-void PropertyPages::PrintItemPage(const clsPellorItem* item) {
-    clsPellorItem fresh;
-    const clsPellorItem& shown = item ? *item : fresh;
-    m_item->print(shown);
-    m_shownItemName = shown.m_strItemName;
-    m_shownItemIsGroupMember = shown.IsGroupMember;
-    QString group, bare;
-    qint32 sep = 0;
-    shown.GetGroupAndItemName(group, bare, sep);
-    m_hooks.writePane(3, bare);
-    m_objectOptions->PrintWorkingItemObjectOption(item);
-    m_dialogs->printItem(item);
-}
-
-void PropertyPages::SetTabAvailability(TreeNode* node) {
-    const bool robot = m_variant.robotMode != 0;
-    const int ctrlTab = robot ? 3 : 1;
-    const int itemTab = robot ? 4 : 2;
-    if (TreeRules::isWorkspace(node)) {
-        TreeNode* first = node->childCount() > 0 ? node->children().front().get() : nullptr;
-        m_tabs->setTabEnabled(ctrlTab, first != nullptr);
-        m_tabs->setTabEnabled(itemTab, first && first->childCount() > 0);
-    } else if (TreeRules::controllerOf(node)) {
-        m_tabs->setTabEnabled(ctrlTab, true);
-        m_tabs->setTabEnabled(itemTab, node->childCount() > 0);
-    } else if (TreeRules::itemOf(node)) {
-        m_tabs->setTabEnabled(itemTab, true);
-    }
-}
-
 void PropertyPages::ClearTabs() {
     for (QWidget* page : {static_cast<QWidget*>(m_controller), static_cast<QWidget*>(m_item)}) {
         for (QLineEdit* box : page->findChildren<QLineEdit*>())
@@ -378,137 +201,30 @@ void PropertyPages::ClearTabs() {
     // Nothing is shown any more: a write-back has nothing to store.
     m_controller->forgetPrinted();
     m_item->forgetPrinted();
-    m_shownController.clear();
-    m_shownItemName.clear();
-    m_shownItemIsGroupMember = false;
-}
-
-// ---- Writing back ----
-
-void PropertyPages::WriteBackPages(int page) {
-    // Not while an edit is applied: the pages show its outcome, they do not add to it.
-    if (!m_hooks.isReady || !m_hooks.isReady() || m_document.isApplyingEdit())
-        return;
-    try {
-        if (page == 0 || page == -1)
-            WriteBackWorkspacePage();
-        if (page == 1 || page == -1)
-            WriteBackControllerPage();
-        if (page == 2 || page == -1)
-            WriteBackItemPage();
-    } catch (const std::exception& e) {
-        qCWarning(lcPellor) << "writing back the pages:" << e.what();
-        message(kMsgNotStored, kWarning);
-    }
-}
-
-void PropertyPages::appendValues(std::vector<SetObjectFields::Value>& to,
-                                 const std::vector<SetObjectFields::Value>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-void PropertyPages::pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
-                               const std::function<void(SetObjectFields&)>& prepare) {
-    // Never while an edit is applied, nor before the window is ready.
-    if (!node || values.empty() || m_document.isApplyingEdit() || !m_hooks.isReady ||
-        !m_hooks.isReady())
-        return;
-    auto command = std::make_unique<SetObjectFields>(
-        m_document, *node, values, m_locale.GetStringArgs(kEditText, {node->text()}));
-    // Texts reach the page boxes past their limit too (a drop, the link pop-up, a connection
-    // string built of several boxes): a document that could not be read again is never made.
-    if (DocumentTextLimit::firstTooLong(values)) {
-        m_locale.ShowMessage(m_prompter, kMsgTextTooLong, kWarning, {},
-                             {node->text(), QString::number(DocumentTextLimit::kMaxBytes)});
-        return;
-    }
-    if (prepare)
-        prepare(*command);
-    if (command->changesNothing())
-        return;
-    m_document.push(command.release());
-}
-
-void PropertyPages::WriteBackWorkspacePage() {
-    TreeNode* root = m_document.root();
-    const auto* workspace = root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
-    // A page (and the dialogs printed with it) that shows nothing of this document yet has
-    // nothing to store.
-    if (!workspace || !m_workspace->printed())
-        return;
-    std::vector<SetObjectFields::Value> values = m_workspace->changes(*workspace);
-    appendValues(values, m_dialogs->workspaceValues());
-    pushFields(root, values);
-}
-
-void PropertyPages::WriteBackControllerPage() {
-    if (!m_controller->samplingRateAcceptable()) {
-        m_controller->focusSamplingRate();
-        return;
-    }
-    TreeNode* node = shownControllerNode();
-    const clsPellorController* ctrl = TreeRules::controllerOf(node);
-    if (!ctrl || !m_controller->printed())
-        return;
-    if (m_robot)
-        m_robot->copyInto(*m_controller); // a robot controller is edited on its own page
-    std::vector<SetObjectFields::Value> values = m_controller->changes(*ctrl);
-    appendValues(values, m_dialogs->controllerValues(*ctrl));
-    pushFields(node, values, [this, ctrl](SetObjectFields& command) {
-        m_dialogs->prepareControllerStep(command, *ctrl);
-    });
-}
-
-void PropertyPages::WriteBackItemPage() {
-    TreeNode* node = shownItemNode();
-    const clsPellorItem* item = TreeRules::itemOf(node);
-    if (!item || !m_item->printed())
-        return;
-    if (m_robot)
-        m_robot->copyInto(*m_item); // a robot variable is edited on its own page
-    std::vector<SetObjectFields::Value> values = m_item->changes(*item);
-    values.push_back({"m_strSysObjOption", m_objectOptions->workingText()});
-    appendValues(values, m_dialogs->itemValues());
-    pushFields(node, values);
-}
-
-void PropertyPages::fieldsChanged(TreeNode* node) {
-    if (!node)
-        return;
-    if (TreeRules::isWorkspace(node)) {
-        PrintWorkspacePage();
-    } else if (node == shownControllerNode()) {
-        PrintControllerPage(TreeRules::controllerOf(node));
-        if (m_robot)
-            m_robot->printController(node);
-    } else if (node == shownItemNode()) {
-        const clsPellorItem* item = TreeRules::itemOf(node);
-        PrintItemPage(item);
-        if (m_robot)
-            m_robot->printItem(node);
-        if (node == m_document.selectedNode())
-            m_hooks.setTreeToolTip(item->LinkItem.isEmpty()
-                                       ? QString()
-                                       : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
-    }
-    // What can be changed follows what the pages now show.
-    applyAttributeRule();
+    m_shownController = {};
+    m_shownItem = {};
 }
 
 // ---- Lookups ----
 
-TreeNode* PropertyPages::shownControllerNode() const {
-    if (m_shownController.isEmpty())
+PropertyPages::ShownNode PropertyPages::hold(TreeNode* node) {
+    return node ? ShownNode{node->shared_from_this(), node->key()} : ShownNode{};
+}
+
+TreeNode* PropertyPages::shown(const ShownNode& held) const {
+    const std::shared_ptr<TreeNode> node = held.node.lock();
+    if (!node || node->tree() != &m_document.nodes() || node->key() != held.key)
         return nullptr;
-    TreeNode* node = m_document.nodes().nodeByKey(TreeRules::controllerKey(m_shownController));
+    return node.get(); // the tree holds it
+}
+
+TreeNode* PropertyPages::shownControllerNode() const {
+    TreeNode* node = shown(m_shownController);
     return TreeRules::controllerOf(node) ? node : nullptr;
 }
 
 TreeNode* PropertyPages::shownItemNode() const {
-    if (m_shownController.isEmpty() || m_shownItemName.isEmpty())
-        return nullptr;
-    TreeNode* node = m_document.nodes().nodeByKey(
-        TreeRules::MakeItemKey(m_shownController, m_shownItemName, m_shownItemIsGroupMember));
+    TreeNode* node = shown(m_shownItem);
     return TreeRules::itemOf(node) ? node : nullptr;
 }
 
@@ -537,244 +253,6 @@ TreeNode* PropertyPages::FindNodeByPath(const QString& path) const {
             pending.push_back(it->get());
     }
     return nullptr;
-}
-
-// ---- Rules ----
-
-bool PropertyPages::CheckSamplingRate() {
-    if (m_controller->samplingRateAcceptable())
-        return true;
-    if (TreeNode* ctrl = shownControllerNode()) {
-        m_ignoreClicks = true;
-        if (m_hooks.selectNode)
-            m_hooks.selectNode(ctrl);
-        m_document.nodes().setSelectedNode(ctrl);
-        m_ignoreClicks = false;
-    }
-    bringToFront(m_variant.robotMode != 0 ? 3 : 1);
-    m_tabs->widget(m_tabs->currentIndex())->setEnabled(true);
-    m_controller->focusSamplingRate();
-    QApplication::processEvents();
-    return false;
-}
-
-bool PropertyPages::checkSamplingRateOrWarn() {
-    if (CheckSamplingRate())
-        return true;
-    message(kMsgSamplingRate, kWarning);
-    m_controller->focusSamplingRate();
-    return false;
-}
-
-void PropertyPages::EnableWorkspacePage() {
-    applyStates(PageEnabling::workspacePage(pageVariant(), m_workspace->chkHistory->isChecked(),
-                                            m_workspace->chkRetryCnt->isChecked()));
-}
-
-void PropertyPages::EnableControllerPage(qint32 type) {
-    applyStates(PageEnabling::controllerPage(pageVariant(), type,
-                                             m_controller->chkCtrl[5]->isChecked()));
-    m_dialogs->enableController(type);
-}
-
-void PropertyPages::EnableItemPage(qint32 type) {
-    applyStates(m_item->pageStates(type));
-    m_dialogs->enableItem(type, m_item->cmbAttr->currentIndex());
-}
-
-void PropertyPages::applyAttributeRule() {
-    PageControls::applyStates(m_tabs, {{QStringLiteral("chkItem_2"), true}});
-    m_dialogs->attributeChosen();
-    applyStates(m_item->dependentStates());
-    TreeNode* selected = m_document.selectedNode();
-    if (TreeRules::isWorkspace(selected))
-        EnableWorkspacePage();
-    else if (const auto* ctrl = TreeRules::controllerOf(selected))
-        EnableControllerPage(ctrl->m_lType);
-    else if (const auto* item = TreeRules::itemOf(selected))
-        EnableItemPage(item->m_lType);
-    if (m_variant.number == ProgramVariant::Kelvo)
-        PageControls::applyStates(m_tabs, {{QStringLiteral("chkItem_2"), false}});
-}
-
-void PropertyPages::PassItemNamesToCtrlDetails(TreeNode* ctrlNode) {
-    m_itemNames.clear();
-    if (ctrlNode)
-        collectItemNames(ctrlNode);
-    m_dialogs->setItemNames(m_itemNames);
-}
-
-void PropertyPages::collectItemNames(TreeNode* ctrlNode) {
-    m_itemNames.reserve(ctrlNode->childCount());
-    for (const auto& child : ctrlNode->children()) {
-        if (TreeRules::itemOf(child.get())) {
-            m_itemNames.append(child->text());
-        } else if (TreeRules::groupOf(child.get())) {
-            for (const auto& member : child->children())
-                if (const auto* item = TreeRules::itemOf(member.get()))
-                    m_itemNames.append(item->m_strItemName);
-        }
-    }
-}
-
-void PropertyPages::refreshImageFromPage(bool controller) {
-    TreeNode* selected = m_document.selectedNode();
-    if (controller) {
-        if (const auto* ctrl = TreeRules::controllerOf(selected))
-            NodeImages::DispTreeImageCtrl(*selected, m_controller->chkCtrl[0]->isChecked(),
-                                          ctrl->m_lType);
-    } else if (const auto* item = TreeRules::itemOf(selected)) {
-        NodeImages::DispTreeImageItem(*selected, m_item->chkItem[0]->isChecked(),
-                                      !m_item->txtItem[3]->text().isEmpty(),
-                                      m_item->cmbAttr->currentIndex(), item->m_lType);
-    }
-}
-
-// ---- Detail dialogs ----
-
-void PropertyPages::cmdDatabase_Click() {
-    if (!TreeRules::isWorkspace(m_document.selectedNode()))
-        return;
-    m_dialogs->showHistory();
-    WriteBackPages(0);
-}
-
-void PropertyPages::cmdUPnP_Click() {
-    if (!TreeRules::isWorkspace(m_document.selectedNode()))
-        return;
-    m_dialogs->showDescription();
-    WriteBackPages(0);
-}
-
-void PropertyPages::cmdScriptEdit_Click(Qt::KeyboardModifiers keys) {
-    TreeNode* node = m_document.selectedNode();
-    const clsPellorController* ctrl = TreeRules::controllerOf(node);
-    if (!ctrl)
-        return;
-    m_dialogs->showScript(*node, *ctrl, frmScript::notSafeRequested(keys));
-    WriteBackPages(1);
-}
-
-void PropertyPages::cmdCtrlDetails_Click() {
-    TreeNode* node = m_document.selectedNode();
-    const clsPellorController* ctrl = TreeRules::controllerOf(node);
-    if (!ctrl)
-        return;
-    m_dialogs->showControllerDetails(*node, *ctrl);
-    WriteBackPages(1);
-}
-
-void PropertyPages::cmdDetails_Click() {
-    TreeNode* node = m_document.selectedNode();
-    const clsPellorItem* item = TreeRules::itemOf(node);
-    if (!item)
-        return;
-    const auto* ctrl = TreeRules::controllerOf(TreeRules::GetParentController(node));
-    m_dialogs->showItemDetails(*node, *item, ctrl ? ctrl->RSQLCtrlName : QString(),
-                               m_item->cmbAttr->currentIndex());
-    WriteBackPages(2);
-}
-
-// ---- Pop-ups ----
-
-void PropertyPages::showObjectOptions() {
-    TreeNode* node = m_document.selectedNode();
-    const clsPellorItem* item = TreeRules::itemOf(node);
-    if (!item)
-        return;
-    if (TreeNode* owner = TreeRules::GetParentController(node))
-        m_objectOptions->CtrlName = owner->text();
-    m_objectOptions->ItemName = node->text();
-    m_objectOptions->ItemType = item->m_lType;
-    m_hooks.setCommandsEnabled(false);
-    // Below the variable frame, at its left edge.
-    const QPoint at = m_item->fraVariable->mapToGlobal(
-        QPoint(0, m_item->fraVariable->height() + 20 / kTwipsPerPixel));
-    m_objectOptions->move(at);
-    m_objectOptions->exec();
-    m_hooks.setCommandsEnabled(true);
-    WriteBackItemPage();
-}
-
-bool PropertyPages::isLinkMode() const {
-    return m_document.state().isLinkMode();
-}
-
-void PropertyPages::startLinkMode() {
-    TreeNode* node = m_document.selectedNode();
-    if (!TreeRules::itemOf(node) || isLinkMode())
-        return;
-    m_linkTarget = node->shared_from_this();
-    m_document.state().setLinkMode(true);
-    m_link = new frmLinkSetting(m_locale.GetString(kMsgAliasLink), m_tabs->window());
-    LocalizeForm(m_locale, m_link);
-    limitTextsToDocument(m_link, m_locale, m_prompter);
-    m_link->m_strLink = m_item->txtItem[3]->text();
-    m_link->load();
-    connect(m_link, &frmLinkSetting::linkAccepted, this, [this](const QString& link) {
-        TreeNode* target = m_linkTarget.get();
-        if (target && target == shownItemNode()) {
-            m_item->txtItem[3]->setText(link);
-            WriteBackItemPage();
-        } else if (target && target->tree() == &m_document.nodes()) {
-            pushFields(target, {{"LinkItem", link}});
-        }
-    });
-    connect(m_link, &frmLinkSetting::unloaded, this, &PropertyPages::endLinkMode);
-    m_hooks.setCommandsEnabled(false);
-    m_tabs->setEnabled(false);
-    m_link->showBeside(m_item->cmdReferLink);
-}
-
-void PropertyPages::linkModeClick(TreeNode* node) {
-    if (m_link)
-        m_link->offerNode(m_linkTarget.get(), node);
-}
-
-void PropertyPages::endLinkMode() {
-    m_link = nullptr;
-    m_hooks.setCommandsEnabled(true);
-    m_tabs->setEnabled(true);
-    std::shared_ptr<TreeNode> target = std::move(m_linkTarget);
-    if (target && target->tree() == &m_document.nodes() && m_hooks.selectNode) {
-        m_ignoreClicks = true;
-        m_hooks.selectNode(target.get());
-        m_ignoreClicks = false;
-        m_document.nodes().setSelectedNode(target.get());
-    }
-    m_document.state().setLinkMode(false);
-}
-
-void PropertyPages::dropReference(bool linkBox, const QString& text) {
-    const QString reference = LinkReferences::referenceFromText(text);
-    TreeNode* shown = shownItemNode();
-    const clsPellorItem* item = TreeRules::itemOf(shown);
-    if (reference.isEmpty() || !item || isLinkMode())
-        return;
-    if (LinkReferences::sameReference(reference, TreeRules::itemReference(shown)))
-        return; // an item does not refer to itself
-    // The item the reference names, when it is in the tree: an alias item is no link.
-    bool alias = false;
-    const qsizetype slash = reference.indexOf(QLatin1Char('\\'));
-    if (slash > 0) {
-        const QString itemName = reference.mid(slash + 1);
-        const bool member = itemName.startsWith(QLatin1Char('[')) && itemName.contains(QLatin1Char(']'));
-        const clsPellorItem* referenced = FindItemObject(reference.left(slash), itemName, member);
-        alias = referenced && referenced->m_lType == 1;
-    }
-    if (!linkBox) {
-        if (item->m_lType != 1 || alias)
-            return; // only an alias item takes another item's name as its variable
-        m_item->txtItem[1]->setText(reference);
-        m_item->txtItem[1]->setFocus();
-        return;
-    }
-    if (alias) {
-        message(kMsgAliasLink, kInformation);
-        return;
-    }
-    m_item->txtItem[3]->setText(LinkReferences::append(m_item->txtItem[3]->text(), reference));
-    m_item->txtItem[3]->setFocus();
 }
 
 } // namespace pellor

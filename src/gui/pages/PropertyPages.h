@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QTabWidget;
 class QWidget;
@@ -36,22 +37,10 @@ class PropertyPages : public QObject {
     Q_OBJECT
 
 public:
-    // What the main window does for the pages.
-    struct Hooks {
-        std::function<bool()> isReady;                   // write-back only when ready
-        std::function<void(int, const QString&)> writePane; // status panels 2 and 3
-        std::function<void(const QString&)> setTreeToolTip;
-        // Makes the node the tree view's current one, as the user's click would.
-        std::function<void(TreeNode*)> selectNode;
-        std::function<void()> refreshAvailability; // the tool bar's states
-        // Enables or disables the menus, the pop-up menu and the tool bar (link mode).
-        std::function<void(bool)> setCommandsEnabled;
-    };
-
     // Builds the pages into the tab control (tabs 3 and 4, the robot pages, are left to
     // whoever fills them).
     PropertyPages(QTabWidget* tabs, ConfigDocument& document, Prompter& prompter,
-                  const modLocale& locale, const ProgramVariant& variant, Hooks hooks,
+                  const modLocale& locale, const ProgramVariant& variant,
                   QObject* parent = nullptr);
     ~PropertyPages() override;
 
@@ -67,13 +56,32 @@ public:
 
     // The lists of the pages in the current language, and the labels lined up for it.
     void fillLists();
+    // Pages are written back only once the window is ready (a document loaded and shown).
+    void setReady(bool ready) { m_ready = ready; }
+    bool isReady() const { return m_ready; }
 
+signals:
+    // Status panel 2 (the controller's name) or 3 (the item's name) shows text.
+    void paneTextChanged(int panel, const QString& text);
+    // The tree's tool tip: the link of the item shown, else nothing.
+    void treeToolTipChanged(const QString& tip);
+    // The pages want the node current in the tree view, as the user's click would make it.
+    void nodeSelectionRequested(pellor::TreeNode* node);
+    // What the tool bar offers may have changed with the node shown.
+    void availabilityChanged();
+    // The menus, the pop-up menu and the tool bar go off (link mode, the object option
+    // pop-up) and on again.
+    void commandsEnabledChanged(bool enabled);
+
+public:
     // ---- Showing nodes ----
     void tvList_NodeClick(TreeNode* node);
     void tabProperty_Click(int index);
     void PrintWorkspacePage();
-    void PrintControllerPage(const clsPellorController* ctrl);
-    void PrintItemPage(const clsPellorItem* item);
+    // The controller (item) page shows the node's object, or an empty one for none; the
+    // node is held as the one the page shows.
+    void PrintControllerPage(TreeNode* node);
+    void PrintItemPage(TreeNode* node);
     void SetTabAvailability(TreeNode* node);
     // Empties the controller and item pages and forgets what they showed.
     void ClearTabs();
@@ -91,8 +99,6 @@ public:
     clsPellorItem* FindItemObject(const QString& ctrlName, const QString& itemName,
                                   bool isGroupMember) const;
     TreeNode* FindNodeByPath(const QString& path) const;
-    const QString& shownController() const { return m_shownController; }
-    const QString& shownItemName() const { return m_shownItemName; }
 
     // ---- Rules ----
     // True when the sampling rate box is empty or holds an acceptable number; otherwise
@@ -143,6 +149,8 @@ private:
     static void appendValues(std::vector<SetObjectFields::Value>& to,
                              const std::vector<SetObjectFields::Value>& more);
     void fieldsChanged(TreeNode* node);
+    // After a write-back of the pages: what they show is what is stored.
+    void keepOwnEdit(TreeNode* node);
     void bringToFront(int tab);
     void refreshImageFromPage(bool controller);
     PageEnabling::Variant pageVariant() const;
@@ -153,7 +161,7 @@ private:
     Prompter& m_prompter;
     const modLocale& m_locale;
     ProgramVariant m_variant;
-    Hooks m_hooks;
+    bool m_ready = false;
     WorkspacePage* m_workspace;
     ControllerPage* m_controller;
     ItemPage* m_item;
@@ -163,11 +171,20 @@ private:
     QPointer<frmLinkSetting> m_link;
     std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
     // What the pages show: the controller's tree name and the item's name and membership.
-    QString m_shownController;
-    QString m_shownItemName;
-    bool m_shownItemIsGroupMember = false;
-    qint32 m_shownControllerType = 0;
-    qint32 m_shownItemType = 0;
+    // The nodes the controller and item pages show, held. A node counts as shown while it is
+    // in the document under the key it had when it was printed: a rename or a removal ends
+    // what the page shows of it.
+    struct ShownNode {
+        std::weak_ptr<TreeNode> node;
+        QString key;
+    };
+    static ShownNode hold(TreeNode* node);
+    TreeNode* shown(const ShownNode& held) const;
+    ShownNode m_shownController;
+    ShownNode m_shownItem;
+    // The node a write-back of the pages is setting fields of: its page shows the values
+    // already and is not printed again.
+    TreeNode* m_ownEdit = nullptr;
     QStringList m_itemNames;
     bool m_ignoreClicks = false; // the pages choose the tree's node themselves
     bool m_settingTab = false;   // the pages bring a tab to the front themselves

@@ -4,12 +4,12 @@
 #include "core/platform/modLocale.h"
 #include "core/robot/RobotCatalogue.h"
 #include "core/robot/clsKestrinCtrl.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

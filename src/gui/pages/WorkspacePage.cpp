@@ -2,8 +2,8 @@
 
 #include "core/model/clsPellorWorkspace.h"
 #include "core/rules/PageNumbers.h"
-#include "gui/app/EnableControl.h"
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,6 +97,11 @@ void WorkspacePage::print(const clsPellorWorkspace& w) {
     }
     applyHistoryRule();
     txtFriendly->setText(w.m_strFriendlyName);
+    m_printed = values();
+}
+
+void WorkspacePage::keepShown(const clsPellorWorkspace& w) {
+    m_storedRetryCount = w.m_lRetryCnt;
     m_printed = values();
 }
 

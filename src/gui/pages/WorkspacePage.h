@@ -37,6 +37,8 @@ public:
     // Until the next print the page holds nothing of a document: a write-back stores nothing.
     void forgetPrinted() { m_printed.reset(); }
     bool printed() const { return m_printed.has_value(); }
+    // The page's values were just stored into w: they count as printed.
+    void keepShown(const clsPellorWorkspace& w);
     // The dependent-control rules of the retry and history boxes.
     void applyRetryRule(const clsPellorWorkspace* workspace);
     void applyHistoryRule();

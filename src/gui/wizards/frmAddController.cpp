@@ -2,9 +2,10 @@
 
 #include "core/platform/modLocale.h"
 #include "core/robot/ConnectionParameter.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/PageControls.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/wizards/WizardButtons.h"
 #include "gui/wizards/uctIPAddressCtrl.h"
 
@@ -27,20 +28,6 @@ namespace {
 // text ids: 13017, 13018
 constexpr int NoPortSelectedText = 13017;
 constexpr int OctetNameText = 13018;
-
-QLabel* captionLabel(const QString& caption, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* fieldLabel(const QString& caption, const QString& name, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
 
 } // namespace
 
@@ -76,7 +63,7 @@ void frmAddController::buildPages() {
     // Page 0: model and name.
     fraPage[0] = new QWidget(m_pages);
     fraPage[0]->setObjectName(QStringLiteral("fraPage_0"));
-    lblProvider = captionLabel(QStringLiteral("Choose the model of the controller to add.#13014"),
+    lblProvider = PageControls::noteLabel(QStringLiteral("Choose the model of the controller to add.#13014"),
                                QStringLiteral("lblProvider"), fraPage[0]);
     optProvider[0] = new QRadioButton(QStringLiteral("Palisk#13015"), fraPage[0]);
     optProvider[0]->setObjectName(QStringLiteral("optProvider_0"));
@@ -90,11 +77,11 @@ void frmAddController::buildPages() {
         if (checked)
             m_lProviderType = id;
     });
-    lblCaption[0] = captionLabel(QStringLiteral("Enter the name of the controller to add.#13000"),
+    lblCaption[0] = PageControls::noteLabel(QStringLiteral("Enter the name of the controller to add.#13000"),
                                  QStringLiteral("lblCaption_0"), fraPage[0]);
     txtCtrlName = new QLineEdit(fraPage[0]);
     txtCtrlName->setObjectName(QStringLiteral("txtCtrlName"));
-    lblCtrlName = fieldLabel(QStringLiteral("Controller Name : #13001"),
+    lblCtrlName = PageControls::captionLabel(QStringLiteral("Controller Name : #13001"),
                              QStringLiteral("lblCtrlName"), txtCtrlName, fraPage[0]);
     connect(txtCtrlName, &QLineEdit::textChanged, this,
             [this](const QString& text) { cmdNext->setEnabled(!text.isEmpty()); });
@@ -117,13 +104,13 @@ void frmAddController::buildPages() {
     // Page 1: connection.
     fraPage[1] = new QWidget(m_pages);
     fraPage[1]->setObjectName(QStringLiteral("fraPage_1"));
-    lblCaption[1] = captionLabel(QStringLiteral("Choose how the controller is connected.#13002"),
+    lblCaption[1] = PageControls::noteLabel(QStringLiteral("Choose how the controller is connected.#13002"),
                                  QStringLiteral("lblCaption_1"), fraPage[1]);
     optDevice[0] = new QRadioButton(QStringLiteral("&Ethernet#13003"), fraPage[1]);
     optDevice[0]->setObjectName(QStringLiteral("optDevice_0"));
     uctIPAddr = new uctIPAddressCtrl(fraPage[1]);
     uctIPAddr->setObjectName(QStringLiteral("uctIPAddr"));
-    lblIPAddr = fieldLabel(QStringLiteral("IP Address : #13004"), QStringLiteral("lblIPAddr"),
+    lblIPAddr = PageControls::captionLabel(QStringLiteral("IP Address : #13004"), QStringLiteral("lblIPAddr"),
                            uctIPAddr, fraPage[1]);
     optDevice[1] = new QRadioButton(QStringLiteral("&RS232C#13005"), fraPage[1]);
     optDevice[1]->setObjectName(QStringLiteral("optDevice_1"));
@@ -141,24 +128,24 @@ void frmAddController::buildPages() {
         return box;
     };
     cmbPort = combo(QStringLiteral("cmbPort"));
-    lblPort = fieldLabel(QStringLiteral("Port No. : #13006"), QStringLiteral("lblPort"), cmbPort,
+    lblPort = PageControls::captionLabel(QStringLiteral("Port No. : #13006"), QStringLiteral("lblPort"), cmbPort,
                          fraPage[1]);
     cmbBaudRate = combo(QStringLiteral("cmbBaudRate"));
     for (int rate : ConnectionParameter::baudRates())
         cmbBaudRate->addItem(QStringLiteral("%1bps").arg(rate), rate);
-    lblBaudRate = fieldLabel(QStringLiteral("Baudrate : #13007"), QStringLiteral("lblBaudRate"),
+    lblBaudRate = PageControls::captionLabel(QStringLiteral("Baudrate : #13007"), QStringLiteral("lblBaudRate"),
                              cmbBaudRate, fraPage[1]);
     cmbParity = combo(QStringLiteral("cmbParity"));
     cmbParity->addItem(QStringLiteral("N - None"));
-    lblParity = fieldLabel(QStringLiteral("Parity : #13008"), QStringLiteral("lblParity"),
+    lblParity = PageControls::captionLabel(QStringLiteral("Parity : #13008"), QStringLiteral("lblParity"),
                            cmbParity, fraPage[1]);
     cmbDataBit = combo(QStringLiteral("cmbDataBit"));
     cmbDataBit->addItem(QStringLiteral("8"));
-    lblDataBit = fieldLabel(QStringLiteral("Data Length : #13009"), QStringLiteral("lblDataBit"),
+    lblDataBit = PageControls::captionLabel(QStringLiteral("Data Length : #13009"), QStringLiteral("lblDataBit"),
                             cmbDataBit, fraPage[1]);
     cmbStopBit = combo(QStringLiteral("cmbStopBit"));
     cmbStopBit->addItem(QStringLiteral("1"));
-    lblStopBit = fieldLabel(QStringLiteral("Stop Bit : #13010"), QStringLiteral("lblStopBit"),
+    lblStopBit = PageControls::captionLabel(QStringLiteral("Stop Bit : #13010"), QStringLiteral("lblStopBit"),
                             cmbStopBit, fraPage[1]);
 
     auto* grid = new QGridLayout;

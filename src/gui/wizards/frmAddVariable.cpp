@@ -2,9 +2,10 @@
 
 #include "core/platform/modLocale.h"
 #include "core/robot/VariableChoice.h"
-#include "gui/app/EnableControl.h"
-#include "gui/app/LocalizeForm.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/PageControls.h"
+#include "gui/widgets/EnableControl.h"
+#include "gui/widgets/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/wizards/ControlValue.h"
 #include "gui/wizards/WizardButtons.h"
 
@@ -20,30 +21,6 @@
 #include <QVBoxLayout>
 
 namespace pellor {
-
-namespace {
-
-QLabel* captionLabel(const QString& caption, const QString& name, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel* fieldLabel(const QString& caption, const QString& name, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    label->setBuddy(buddy);
-    return label;
-}
-
-QLineEdit* textBox(const QString& name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
-
-} // namespace
 
 frmAddVariable::frmAddVariable(const modLocale& locale, Prompter& prompter,
                                const QString& provider, QWidget* parent)
@@ -71,10 +48,10 @@ void frmAddVariable::buildPages() {
 
     fraPage[0] = new QWidget(m_pages);
     fraPage[0]->setObjectName(QStringLiteral("fraPage_0"));
-    lblCaption[0] = captionLabel(QStringLiteral("Enter the name of the item to add.#14000"),
+    lblCaption[0] = PageControls::noteLabel(QStringLiteral("Enter the name of the item to add.#14000"),
                                  QStringLiteral("lblCaption_0"), fraPage[0]);
-    txtVarName = textBox(QStringLiteral("txtVarName"), fraPage[0]);
-    lblVarName = fieldLabel(QStringLiteral("Variable Name : #14001"),
+    txtVarName = PageControls::textBox(QStringLiteral("txtVarName"), fraPage[0]);
+    lblVarName = PageControls::captionLabel(QStringLiteral("Variable Name : #14001"),
                             QStringLiteral("lblVarName"), txtVarName, fraPage[0]);
     connect(txtVarName, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (CurrentPage == 0)
@@ -91,29 +68,29 @@ void frmAddVariable::buildPages() {
     fraPage[1] = new QWidget(m_pages);
     fraPage[1]->setObjectName(QStringLiteral("fraPage_1"));
     lblCaption[1] =
-        captionLabel(QStringLiteral("Choose the robot variable that the item reads.#14002"),
+        PageControls::noteLabel(QStringLiteral("Choose the robot variable that the item reads.#14002"),
                      QStringLiteral("lblCaption_1"), fraPage[1]);
     cmbClass = new QComboBox(fraPage[1]);
     cmbClass->setObjectName(QStringLiteral("cmbClass"));
-    lblClass = fieldLabel(QStringLiteral("Class : #14003"), QStringLiteral("lblClass"), cmbClass,
+    lblClass = PageControls::captionLabel(QStringLiteral("Class : #14003"), QStringLiteral("lblClass"), cmbClass,
                           fraPage[1]);
     cmbVariableType = new QComboBox(fraPage[1]);
     cmbVariableType->setObjectName(QStringLiteral("cmbVariableType"));
     cmbVariableType->setMaxVisibleItems(16);
-    Label1 = fieldLabel(QStringLiteral("Variable Type : #14004"), QStringLiteral("Label1"),
+    Label1 = PageControls::captionLabel(QStringLiteral("Variable Type : #14004"), QStringLiteral("Label1"),
                         cmbVariableType, fraPage[1]);
-    txtVariableNo = textBox(QStringLiteral("txtVariableNo"), fraPage[1]);
+    txtVariableNo = PageControls::textBox(QStringLiteral("txtVariableNo"), fraPage[1]);
     txtVariableNo->installEventFilter(this);
     txtVariableNo->setAcceptDrops(false);
-    lblVarNo = fieldLabel(QStringLiteral("Variable No. : #14005"), QStringLiteral("lblVarNo"),
+    lblVarNo = PageControls::captionLabel(QStringLiteral("Variable No. : #14005"), QStringLiteral("lblVarNo"),
                           txtVariableNo, fraPage[1]);
-    txtTaskName = textBox(QStringLiteral("txtTaskName"), fraPage[1]);
+    txtTaskName = PageControls::textBox(QStringLiteral("txtTaskName"), fraPage[1]);
     txtTaskName->setToolTip(QStringLiteral("Input the program name.#14008"));
-    lblTask = fieldLabel(QStringLiteral("Task Name : #14006"), QStringLiteral("lblTask"),
+    lblTask = PageControls::captionLabel(QStringLiteral("Task Name : #14006"), QStringLiteral("lblTask"),
                          txtTaskName, fraPage[1]);
-    txtProgName = textBox(QStringLiteral("txtProgName"), fraPage[1]);
+    txtProgName = PageControls::textBox(QStringLiteral("txtProgName"), fraPage[1]);
     txtProgName->setToolTip(QStringLiteral("Input the program file name.#14009"));
-    lblProgram = fieldLabel(QStringLiteral("Program Name : #14007"), QStringLiteral("lblProgram"),
+    lblProgram = PageControls::captionLabel(QStringLiteral("Program Name : #14007"), QStringLiteral("lblProgram"),
                             txtProgName, fraPage[1]);
     lblKestrinVarInfo = new QLabel(fraPage[1]);
     lblKestrinVarInfo->setObjectName(QStringLiteral("lblKestrinVarInfo"));
@@ -122,7 +99,7 @@ void frmAddVariable::buildPages() {
     lblKestrinVarInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblKestrinVarInfo->setMinimumHeight(lblKestrinVarInfo->fontMetrics().height() * 3);
     lblKestrinVarInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Label4 = fieldLabel(QStringLiteral("Variable Info. : #3078"), QStringLiteral("Label4"),
+    Label4 = PageControls::captionLabel(QStringLiteral("Variable Info. : #3078"), QStringLiteral("Label4"),
                         lblKestrinVarInfo, fraPage[1]);
 
     connect(cmbClass, &QComboBox::currentIndexChanged, this, [this] { FillKindList(); });

@@ -7,18 +7,22 @@
 #include "SettingsDialogFixture.h"
 
 #include "core/app/ProgramState.h"
+#include "gui/app/Commands.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/platform/modLocale.h"
 #include "gui/app/ActionCommands.h"
 #include "gui/dialogs/frmPellorAction.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 #include <QTimer>
 
 using namespace pellor;
@@ -42,7 +46,7 @@ struct Commands {
               [this] { return settings; }, launcher) {
         locale.InitLocale(modLocale::UsEnglish);
         commands.setProgramFolder(dir.filePath("bin"));
-        commands.setRefreshAvailability([this] { ++refreshes; });
+        QObject::connect(&commands, &ActionCommands::availabilityChanged, [this] { ++refreshes; });
     }
     QStringList messages() const {
         QStringList texts;
@@ -71,8 +75,6 @@ class TestActionCommands : public QObject {
 
 private slots:
     void actionMenuTable() {
-        const QList<ActionCommands::MenuEntry> menu = ActionCommands::ActionMenu();
-        QCOMPARE(menu.size(), 12);
         const QStringList captions{"&Settings...#2020",
                                    "",
                                    "Register Pellor as L&ocal Server#2049",
@@ -85,13 +87,21 @@ private slots:
                                    "Run Pellor&Tester#2024",
                                    "Run Pellor&Cmd...#2025",
                                    "Run Pellor&Launcher#2026"};
-        for (int i = 0; i < menu.size(); ++i) {
-            QCOMPARE(menu[i].index, i);
-            QCOMPARE(menu[i].caption, captions[i]);
-            QCOMPARE(menu[i].isSeparator(), captions[i].isEmpty());
-            QCOMPARE(menu[i].shortcut, i == 5 ? QKeySequence(Qt::Key_F5) : QKeySequence());
+        const auto menu = std::find_if(CommandTable::menus().begin(), CommandTable::menus().end(),
+                                       [](const MenuRow& m) { return m.place == Place::Action; });
+        QVERIFY(menu != CommandTable::menus().end());
+        QCOMPARE(menu->entries, 12);
+        for (int i = 0; i < menu->entries; ++i) {
+            const std::optional<Command> command = CommandTable::at(Place::Action, i);
+            QCOMPARE(command.has_value(), !captions[i].isEmpty()); // the others are separators
+            if (!command)
+                continue;
+            const CommandRow& row = CommandTable::row(*command);
+            QCOMPARE(QString::fromUtf8(row.menuCaption), captions[i]);
+            QCOMPARE(CommandTable::shortcuts(row),
+                     i == 5 ? QList<QKeySequence>{QKeySequence(Qt::Key_F5)} : QList<QKeySequence>{});
         }
-        QCOMPARE(ActionCommands::ActionMenuCaption(), QStringLiteral("&Action#2019"));
+        QCOMPARE(QString::fromUtf8(menu->caption), QStringLiteral("&Action#2019"));
     }
 
     void registration_data() {

@@ -17,7 +17,7 @@
 #include "core/settings/clsPellorData.h"
 #include "core/profile/clsProfile.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"

@@ -10,7 +10,7 @@
 #include "core/document/commands/AddNode.h"
 #include "core/model/NodeTree.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/ClipboardFormats.h"
+#include "gui/widgets/ClipboardFormats.h"
 #include "gui/editor/CustomClipboard.h"
 #include "gui/editor/TransferActions.h"
 

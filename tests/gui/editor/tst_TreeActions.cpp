@@ -30,9 +30,10 @@ struct Editing {
     ScriptedPrompter prompter;
     modLocale locale{[] { return 0; }};
     int clearedTabs = 0;
-    TreeActions actions{doc, prompter, locale, hooks()};
+    TreeActions actions{doc, prompter, locale};
 
     Editing() {
+        QObject::connect(&actions, &TreeActions::pagesToClear, [this] { ++clearedTabs; });
         locale.InitLocale(1033);
         doc.newDocument(22);
         select("Engine");
@@ -45,11 +46,6 @@ struct Editing {
         prompter = ScriptedPrompter();
         state.setModified(false);
         clearedTabs = 0;
-    }
-    TreeActions::Hooks hooks() {
-        TreeActions::Hooks h;
-        h.clearTabs = [this] { ++clearedTabs; };
-        return h;
     }
     TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
     void select(const QString& key) { doc.nodes().setSelectedNode(node(key)); }
@@ -260,10 +256,9 @@ private slots:
         Editing e;
         int copies = 0;
         int pastes = 0;
-        TreeActions::Hooks hooks;
-        hooks.copySubtree = [&] { ++copies; };
-        hooks.pasteSubtree = [&] { ++pastes; };
-        TreeActions actions(e.doc, e.prompter, e.locale, hooks);
+        TreeActions actions(e.doc, e.prompter, e.locale);
+        QObject::connect(&actions, &TreeActions::copyRequested, [&] { ++copies; });
+        QObject::connect(&actions, &TreeActions::pasteRequested, [&] { ++pastes; });
         QTreeView view;
         view.installEventFilter(&actions);
         view.show();
@@ -282,18 +277,18 @@ private slots:
         e.select(QStringLiteral("Engine\\C\\A"));
         e.rename(QStringLiteral("Z"));
         e.select(QStringLiteral("Engine\\C"));
-        e.actions.mnuEditItem_Click(15);
+        e.actions.SortSelectedNode();
         TreeNode* c = e.node(QStringLiteral("Engine\\C"));
         QCOMPARE(c->firstChild()->text(), QStringLiteral("G"));
         QCOMPARE(c->lastChild()->text(), QStringLiteral("Z"));
         QCOMPARE(e.doc.undoStack().undoText(), e.text(20018, QStringLiteral("C")));
-        e.actions.mnuPopupItem_Click(23);
+        e.actions.CopyDdeString();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QStringLiteral("=Pellor|'C'!'[G]X'\t=Pellor|'C'!'Z'"));
         e.select(QStringLiteral("Engine\\C\\G\\X"));
-        e.actions.mnuEditItem_Click(17);
+        e.actions.CopyDdeString();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("=Pellor|'C'!'[G]X'"));
-        e.actions.mnuEditItem_Click(15); // an item: nothing to sort
+        e.actions.SortSelectedNode(); // an item: nothing to sort
         QCOMPARE(e.doc.undoStack().count(), 2);
 
         // Sorting what is in order marks the document but leaves the history alone: an

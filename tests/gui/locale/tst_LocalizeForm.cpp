@@ -1,5 +1,5 @@
 #include "core/platform/modLocale.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/LocalizeForm.h"
 
 #include <QAction>
 #include <QCheckBox>

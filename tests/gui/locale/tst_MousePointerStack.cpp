@@ -1,4 +1,4 @@
-#include "gui/app/MousePointerStack.h"
+#include "gui/widgets/MousePointerStack.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -1,5 +1,5 @@
 // Lists laid out in a window too narrow for them: the entries kept whole stay readable.
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -11,9 +11,9 @@
 #include "core/model/clsPellorWorkspace.h"
 #include "core/document/DocumentTextLimit.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/dialogs/frmObjOptSetting.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/frmItemDetails.h"
 #include "gui/dialogs/frmLinkSetting.h"
 #include "gui/dialogs/frmObjOptSetting.h"
@@ -65,13 +65,16 @@ struct Pages : fixtures::OpenedSample {
     explicit Pages(qint32 variantNumber = ProgramVariant::Pellor) {
         locale.InitLocale(1033);
         variant.number = variantNumber;
-        PropertyPages::Hooks hooks;
-        hooks.isReady = [] { return true; };
-        hooks.writePane = [this](int panel, const QString& text) { panes[panel] = text; };
-        hooks.setTreeToolTip = [this](const QString& tip) { treeTip = tip; };
-        hooks.selectNode = [this](TreeNode* n) { pages->tvList_NodeClick(n); };
-        hooks.setCommandsEnabled = [this](bool on) { commandsEnabled = on; };
-        pages = std::make_unique<PropertyPages>(&tabs, doc, prompter, locale, variant, hooks);
+        pages = std::make_unique<PropertyPages>(&tabs, doc, prompter, locale, variant);
+        pages->setReady(true);
+        QObject::connect(pages.get(), &PropertyPages::paneTextChanged,
+                         [this](int panel, const QString& text) { panes[panel] = text; });
+        QObject::connect(pages.get(), &PropertyPages::treeToolTipChanged,
+                         [this](const QString& tip) { treeTip = tip; });
+        QObject::connect(pages.get(), &PropertyPages::nodeSelectionRequested,
+                         [this](TreeNode* n) { pages->tvList_NodeClick(n); });
+        QObject::connect(pages.get(), &PropertyPages::commandsEnabledChanged,
+                         [this](bool on) { commandsEnabled = on; });
         LocalizeForm(locale, &tabs);
         pages->fillLists();
         pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
@@ -288,10 +291,17 @@ private slots:
         // controller is chosen even in other letter case.
         ws->m_lRetryCnt = 3;
         ws->m_strDefCtrlName = QStringLiteral("rc1");
+        const int listed = p.doc.defaultControllerIndex();
+        const int steps = p.steps();
+        p.state.setModified(false);
         p.pages->PrintWorkspacePage();
         QVERIFY(!p.ws().chkRetryCnt->isChecked());
         QCOMPARE(p.ws().txtRetry[0]->text(), QStringLiteral("3"));
         QCOMPARE(p.ws().cmbDefaultController->currentText(), QStringLiteral("RC1"));
+        // Printing shows; the document, its default-controller list included, stays as it is.
+        QCOMPARE(p.doc.defaultControllerIndex(), listed);
+        QCOMPARE(p.steps(), steps);
+        QVERIFY(!p.state.isModified());
     }
 
     void lookingAtAnItemNeverChangesIt() {
@@ -451,7 +461,7 @@ private slots:
         page.chkItem[1]->setChecked(true);
         type(page.txtItem[2], QStringLiteral("Obj"));
         p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption = QStringLiteral("opt");
-        p.pages->PrintItemPage(p.itemAt("Engine\\RC1\\G1\\Temp"));
+        p.pages->PrintItemPage(p.at("Engine\\RC1\\G1\\Temp"));
         page.chkItem[1]->setChecked(true);
         page.cmbItem->setCurrentIndex(0);
         emit page.cmbItem->activated(0);

@@ -91,7 +91,7 @@ struct Commands {
               state, variantFor(serviceName, word), prompter, locale, services,
               [] { return nullptr; }, realLauncher ? *realLauncher : launcher) {
         locale.InitLocale(modLocale::UsEnglish);
-        commands.setRefreshAvailability([this] { ++refreshes; });
+        QObject::connect(&commands, &ActionCommands::availabilityChanged, [this] { ++refreshes; });
     }
     QList<int> messageIds() const {
         QList<int> ids;

@@ -11,7 +11,7 @@
 #include "core/robot/VariableWizard.h"
 #include "core/robot/clsKestrinCtrl.h"
 #include "core/robot/clsKestrinVariable.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/pages/RobotControllerPage.h"
 #include "gui/pages/RobotVariablePage.h"
 

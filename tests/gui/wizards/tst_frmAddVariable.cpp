@@ -1,7 +1,7 @@
 #include "ScriptedPrompter.h"
 #include "WizardDriver.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/AccessibleNames.h"
 #include "gui/wizards/frmAddVariable.h"
 
 #include <QAccessible>

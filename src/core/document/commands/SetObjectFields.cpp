@@ -23,11 +23,20 @@ SetObjectFields::SetObjectFields(ConfigDocument& document, TreeNode& node,
         if (before == v.value)
             continue;
         // What the member makes of the value (a Long given as text, say) decides whether it
-        // changes; the probe is undone at once.
-        if (!member->set(*target, v.value))
-            continue;
-        Variant after = member->get(*target);
-        member->set(*target, before);
+        // changes. A field says so without being set; a property with a setter of its own is
+        // probed, and the probe undone at once.
+        Variant after;
+        if (member->assigned) {
+            std::optional<Variant> assigned = member->assigned(v.value);
+            if (!assigned)
+                continue;
+            after = std::move(*assigned);
+        } else {
+            if (!member->set(*target, v.value))
+                continue;
+            after = member->get(*target);
+            member->set(*target, before);
+        }
         if (after == before)
             continue;
         if (v.object)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/MousePointerStack.h"
+#include "gui/widgets/MousePointerStack.h"
 
 #include <QCursor>
 

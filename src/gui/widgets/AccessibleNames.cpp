@@ -1,4 +1,4 @@
-#include "gui/app/AccessibleNames.h"
+#include "gui/widgets/AccessibleNames.h"
 
 #include <QAbstractButton>
 #include <QAction>

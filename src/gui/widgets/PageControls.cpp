@@ -1,6 +1,6 @@
-#include "gui/pages/PageControls.h"
+#include "gui/widgets/PageControls.h"
 
-#include "gui/app/EnableControl.h"
+#include "gui/widgets/EnableControl.h"
 
 #include <algorithm>
 
@@ -60,6 +60,13 @@ QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setBuddy(buddy);
+    return label;
+}
+
+QLabel* noteLabel(const QString& caption, const QString& name, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
     return label;
 }
 

@@ -1,4 +1,4 @@
-#include "gui/app/EnableControl.h"
+#include "gui/widgets/EnableControl.h"
 
 #include <QApplication>
 #include <QCheckBox>

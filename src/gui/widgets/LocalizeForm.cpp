@@ -1,4 +1,4 @@
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/LocalizeForm.h"
 
 #include "core/platform/modLocale.h"
 

@@ -15,7 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
-// Building blocks of the property pages: controls named as the pages name them, captions
+// Building blocks of the property pages, the dialogs and the wizards: controls named as the pages name them, captions
 // written "English text#id" for the localisation, labels that are the controls' buddies.
 namespace pellor::PageControls {
 
@@ -27,6 +27,9 @@ QPushButton* button(const QString& name, const char* caption, QWidget* parent);
 QLabel* valueLabel(const QString& name, QWidget* parent);
 // A caption label with its own name, naming buddy.
 QLabel* captionLabel(const QString& caption, const QString& name, QWidget* buddy, QWidget* parent);
+// A caption that wraps over several lines and is no control's buddy (a wizard step's
+// explanation).
+QLabel* noteLabel(const QString& caption, const QString& name, QWidget* parent);
 // A label in front of a control; names it "lbl_" + the control's name.
 QLabel* labelFor(QWidget* control, const char* caption);
 // A row of a form: the label and the field (a control, or a row of controls).
