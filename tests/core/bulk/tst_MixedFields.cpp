@@ -1,0 +1,141 @@
+// What the item page shows for several items: common values or "mixed" per kind of field,
+// and the strictest availability of the items' controls.
+#include "BulkDocument.h"
+
+#include "core/bulk/BulkAvailability.h"
+#include "core/bulk/ItemPageFields.h"
+#include "core/bulk/MixedFields.h"
+#include "core/document/TreeRules.h"
+#include "core/model/clsPellorItem.h"
+
+#include <QTest>
+
+using namespace pellor;
+
+namespace {
+
+std::vector<const clsPellorItem*> itemsOf(const BulkDocument& d, std::initializer_list<const char*> keys) {
+    std::vector<const clsPellorItem*> items;
+    for (const char* k : keys)
+        items.push_back(TreeRules::itemOf(d.node(k)));
+    return items;
+}
+
+} // namespace
+
+class TestMixedFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One row per kind of field: a text, a check box, a list, a real of the details.
+    void mixed_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<QString>("common"); // ObjectFields-style text of the common value
+        const QStringList ovens{"RC1\\G1\\Temp7", "RC1\\D100"};
+        const QStringList three{"RC1\\G1\\Temp7", "RC1\\D100", "RC1\\Line3A"};
+        QTest::newRow("text alike") << "m_strDescription" << ovens << false << "Oven";
+        QTest::newRow("text differs") << "m_strDescription" << three << true << "";
+        QTest::newRow("text differs only in case") << "m_strVarName" << QStringList{"RC1\\Plain", "RC2\\Flow"} << true << "";
+        QTest::newRow("check alike") << "m_bEnabled" << three << false << "True";
+        QTest::newRow("list alike") << "m_lAttribute" << ovens << false << "0";
+        QTest::newRow("list differs") << "m_lAttribute" << three << true << "";
+        QTest::newRow("real alike") << "m_fMax" << three << false << "0";
+        QTest::newRow("one item is never mixed") << "m_strVarName" << QStringList{"RC1\\Line3A"} << false << "";
+    }
+    void mixed() {
+        QFETCH(QString, member);
+        QFETCH(QStringList, keys);
+        QFETCH(bool, mixed);
+        QFETCH(QString, common);
+        BulkDocument d;
+        if (keys.contains(QStringLiteral("RC2\\Flow")))
+            TreeRules::itemOf(d.node("RC2\\Flow"))->m_strVarName = QStringLiteral("PLAIN");
+        std::vector<const clsPellorItem*> items;
+        for (const QString& k : keys)
+            items.push_back(TreeRules::itemOf(d.node(k.toUtf8().constData())));
+        const QByteArray name = member.toLatin1();
+        const auto fields = MixedFields::compute(items, {std::string_view(name.constData(), name.size())});
+        QCOMPARE(fields.size(), size_t(1));
+        QCOMPARE(fields[0].mixed, mixed);
+        if (mixed)
+            QVERIFY(fields[0].common.isEmpty());
+        else
+            QCOMPARE(fields[0].common.text(), common);
+    }
+
+    void pageFields() {
+        BulkDocument d;
+        const auto fields = MixedFields::itemPage(itemsOf(d, {"RC1\\G1\\Temp7", "RC1\\D100"}));
+        QCOMPARE(fields.size(), ItemPageFields::all().size());
+        QStringList mixed;
+        for (const auto& f : fields)
+            if (f.mixed)
+                mixed << QString::fromLatin1(f.member.data(), qsizetype(f.member.size()));
+        // Only the variable names differ (V7, D100).
+        QCOMPARE(mixed, QStringList{"m_strVarName"});
+        QCOMPARE(ItemPageFields::controlOf("m_lAttribute"), QStringLiteral("cmbAttr"));
+        QVERIFY(ItemPageFields::controlOf("m_fMax").isEmpty());
+    }
+
+    void unknownMembersLeftOut() {
+        BulkDocument d;
+        const auto fields = MixedFields::compute(itemsOf(d, {"RC1\\Plain"}), {"NoSuchMember", "m_strVarName"});
+        QCOMPARE(fields.size(), size_t(1));
+        QCOMPARE(fields[0].member, std::string_view("m_strVarName"));
+        QVERIFY(MixedFields::compute({}, {"m_strVarName"}).front().common.isEmpty());
+    }
+
+    // Availability follows the strictest item: one row per control and selection.
+    void availability_data() {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("enabled");
+        const QString plain = "RC1\\Plain", array = "RC1\\D100", readOnly = "RC1\\Line3A",
+                      disabledCtrl = "RC2\\Flow";
+        QTest::newRow("plain alone: force list") << QStringList{plain} << "cmbForce" << true;
+        QTest::newRow("array disables force for all") << QStringList{plain, array} << "cmbForce" << false;
+        QTest::newRow("array, either order") << QStringList{array, plain} << "cmbForce" << false;
+        QTest::newRow("array disables the variable box") << QStringList{plain, array} << "chkItem_1" << false;
+        QTest::newRow("read only disables initialise") << QStringList{plain, readOnly} << "chkItem_2" << false;
+        QTest::newRow("read only keeps the link box") << QStringList{plain, readOnly} << "txtItem_3" << true;
+        QTest::newRow("disabled controller: enabled box") << QStringList{plain, disabledCtrl} << "chkItem_0" << false;
+        QTest::newRow("two plain items") << QStringList{plain, "RC1\\G1\\Temp7"} << "chkItem_0" << true;
+        QTest::newRow("description box follows its check") << QStringList{plain} << "txtItem_4" << true;
+    }
+    void availability() {
+        QFETCH(QStringList, keys);
+        QFETCH(QString, control);
+        QFETCH(bool, enabled);
+        BulkDocument d;
+        std::vector<const TreeNode*> nodes;
+        for (const QString& k : keys)
+            nodes.push_back(d.node(k.toUtf8().constData()));
+        const ControlStates states = BulkAvailability::forItems({0, false}, nodes);
+        QVERIFY(states.contains(control));
+        QCOMPARE(states.value(control), enabled);
+        // One item is what the single page applies for it.
+        if (keys.size() == 1) {
+            const ControlStates single = BulkAvailability::forItem(
+                {0, false}, *TreeRules::itemOf(nodes[0]),
+                TreeRules::controllerOf(TreeRules::GetParentController(const_cast<TreeNode*>(nodes[0]))));
+            QCOMPARE(states, single);
+        }
+    }
+
+    void strictest() {
+        const ControlStates a{{"x", true}, {"y", true}};
+        const ControlStates b{{"x", false}, {"z", true}};
+        const ControlStates merged = BulkAvailability::strictest({a, b});
+        QCOMPARE(merged, (ControlStates{{"x", false}, {"y", true}, {"z", true}}));
+        QVERIFY(BulkAvailability::strictest({}).isEmpty());
+    }
+};
+
+int runMixedFieldsTests(int argc, char** argv) {
+    TestMixedFields test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MixedFields.moc"
