@@ -3,6 +3,7 @@
 // the same one again.
 #include "BulkDocument.h"
 
+#include "core/bulk/BulkTexts.h"
 #include "core/bulk/CloneItem.h"
 #include "core/bulk/ClonePlan.h"
 #include "core/bulk/ItemValueRules.h"
@@ -12,6 +13,7 @@
 #include "core/document/TreeRules.h"
 #include "core/model/clsPellorItem.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -242,6 +244,29 @@ private slots:
         QVERIFY(fault);
         QCOMPARE(fault->member, std::string_view("m_strDescription"));
         QCOMPARE(fault->reason, ItemValueRules::Reason::TooLong);
+    }
+
+    // Every refusal has a text of its own; "no refusal" has none.
+    void refusalTexts() {
+        QSet<int> ids;
+        using E = SeriesPattern::Error;
+        for (E e : {E::NoField, E::SecondField, E::Unclosed, E::StrayBrace, E::BadField,
+                    E::NumberTooLarge, E::WidthTooLarge})
+            ids.insert(BulkTexts::patternError(e));
+        using R = SeriesFill::Reason;
+        for (R r : {R::OutOfRange, R::TooLong, R::LineBreak, R::BadLink, R::SelfLink})
+            ids.insert(BulkTexts::fillRefusal(r));
+        using C = ClonePlan::Reason;
+        for (C c : {C::NameClash, C::NumberTooLarge, C::NotAnItem})
+            ids.insert(BulkTexts::cloneRefusal(c));
+        QCOMPARE(ids.size(), 15);
+        QVERIFY(!ids.contains(0));
+        QCOMPARE(BulkTexts::patternError(E::None), 0);
+        QCOMPARE(BulkTexts::fillRefusal(R::None), 0);
+        QCOMPARE(BulkTexts::cloneRefusal(C::None), 0);
+        // The add command's own message tells a refused name.
+        QCOMPARE(BulkTexts::cloneRefusal(C::NameRefused), 0);
+        QCOMPARE(BulkTexts::cloneRefusal(C::BadCount), BulkTexts::cloneRefusal(C::BadStep));
     }
 };
 
