@@ -6,9 +6,34 @@
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
 
+#include <QHashFunctions>
+#include <QSet>
+
 namespace pellor {
 
 namespace {
+
+// What forItem() reads of an item and its controller.
+struct Inputs {
+    qint32 type;
+    qint32 attribute;
+    qint32 systemType;
+    quint8 flags;
+    bool operator==(const Inputs&) const = default;
+};
+size_t qHash(const Inputs& in, size_t seed = 0) {
+    return qHashMulti(seed, in.type, in.attribute, in.systemType, in.flags);
+}
+Inputs inputsOf(const clsPellorItem& item, const clsPellorController* owner) {
+    const auto bit = [](bool b, int at) { return quint8((b ? 1 : 0) << at); };
+    quint8 flags = bit(item.m_bVariableEnabled, 0) | bit(item.m_bInitialize, 1) |
+                   bit(item.m_bDescription, 2) | bit(owner != nullptr, 3);
+    if (owner)
+        flags |= bit(owner->m_bEnabled, 4) | bit(owner->m_bUseHistory, 5) |
+                 bit(owner->m_bScript, 6) | bit(owner->m_bDescription, 7);
+    return {item.m_lType, item.m_lAttribute, item.m_lSystemType, flags};
+}
+
 void overlay(ControlStates& into, const ControlStates& from) {
     for (auto it = from.cbegin(); it != from.cend(); ++it)
         into.insert(it.key(), it.value());
@@ -34,22 +59,23 @@ ControlStates BulkAvailability::forItem(PageEnabling::Variant variant, const cls
 
 ControlStates BulkAvailability::forItems(PageEnabling::Variant variant,
                                          const std::vector<const TreeNode*>& nodes) {
-    ControlStates merged;
-    bool first = true;
+    // The states depend on a few fields of the item and its controller only: each distinct
+    // combination is worked out once, and the strictest of them is that of all the items.
+    QSet<Inputs> seen;
+    std::vector<ControlStates> distinct;
     for (const TreeNode* node : nodes) {
         const clsPellorItem* item = TreeRules::itemOf(node);
         if (!item)
             continue;
-        const TreeNode* owner = TreeRules::GetParentController(const_cast<TreeNode*>(node));
-        const ControlStates one = forItem(variant, *item, TreeRules::controllerOf(owner));
-        if (first) {
-            merged = one;
-            first = false;
-        } else {
-            merged = strictest({merged, one});
-        }
+        const clsPellorController* owner =
+            TreeRules::controllerOf(TreeRules::GetParentController(const_cast<TreeNode*>(node)));
+        const Inputs inputs = inputsOf(*item, owner);
+        if (seen.contains(inputs))
+            continue;
+        seen.insert(inputs);
+        distinct.push_back(forItem(variant, *item, owner));
     }
-    return merged;
+    return strictest(distinct);
 }
 
 ControlStates BulkAvailability::strictest(const std::vector<ControlStates>& states) {
