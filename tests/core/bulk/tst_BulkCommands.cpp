@@ -15,6 +15,7 @@
 
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pellor;
@@ -183,6 +184,10 @@ private slots:
     // Each step undone in turn gives back the document of before it.
     void editFillCloneUndoAll() {
         BulkDocument d;
+        QTemporaryDir dir;
+        const QString before = dir.filePath(QStringLiteral("before.plr"));
+        const QString after = dir.filePath(QStringLiteral("after.plr"));
+        QVERIFY(d.doc.save(before));
         const QByteArray original = d.saved();
         const auto items = allItems(d);
         d.doc.push(new SetItemsFields(d.doc, items, {{"m_lAttribute", qint32(1)}}, QStringLiteral("edit")));
@@ -201,6 +206,9 @@ private slots:
         QCOMPARE(d.saved(), edited);
         d.doc.undo();
         QCOMPARE(d.saved(), original);
+        // Saved again, the file is the file of before, byte for byte.
+        QVERIFY(d.doc.save(after));
+        QCOMPARE(fixtures::readAll(after), fixtures::readAll(before));
     }
 
     void valueRules_data() {

@@ -3,6 +3,7 @@
 #include "BulkDocument.h"
 
 #include "core/bulk/BulkAvailability.h"
+#include "core/bulk/BulkEdit.h"
 #include "core/bulk/ItemPageFields.h"
 #include "core/bulk/MixedFields.h"
 #include "core/document/TreeRules.h"
@@ -121,6 +122,50 @@ private slots:
                 {0, false}, *TreeRules::itemOf(nodes[0]),
                 TreeRules::controllerOf(TreeRules::GetParentController(const_cast<TreeNode*>(nodes[0]))));
             QCOMPARE(states, single);
+        }
+    }
+
+    // What a page showing several items writes back: one row per kind of field and state.
+    void valuesToWrite_data() {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("pageValue"); // "s:", "b:" or "i:" and the value
+        QTest::addColumn<bool>("leftMixed");
+        QTest::addColumn<bool>("written");
+        // Temp7 and D100: descriptions alike ("Oven"), variable names differ, both enabled.
+        QTest::newRow("common text unchanged") << "m_strDescription" << "s:Oven" << false << false;
+        QTest::newRow("common text changed") << "m_strDescription" << "s:Kiln" << false << true;
+        QTest::newRow("common text emptied") << "m_strDescription" << "s:" << false << true;
+        QTest::newRow("mixed text left alone") << "m_strVarName" << "s:" << true << false;
+        QTest::newRow("mixed text typed into") << "m_strVarName" << "s:D1" << false << true;
+        QTest::newRow("mixed text emptied on purpose") << "m_strVarName" << "s:" << false << true;
+        QTest::newRow("check unchanged") << "m_bEnabled" << "b:1" << false << false;
+        QTest::newRow("check changed") << "m_bEnabled" << "b:0" << false << true;
+        QTest::newRow("partly checked box") << "m_bEnabled" << "b:0" << true << false;
+        QTest::newRow("list unchanged") << "m_lAttribute" << "i:0" << false << false;
+        QTest::newRow("list chosen") << "m_lAttribute" << "i:1" << false << true;
+        QTest::newRow("field the page did not show") << "m_strEUUnit" << "s:kPa" << false << true;
+    }
+    void valuesToWrite() {
+        QFETCH(QString, member);
+        QFETCH(QString, pageValue);
+        QFETCH(bool, leftMixed);
+        QFETCH(bool, written);
+        BulkDocument d;
+        const auto shown = MixedFields::itemPage(itemsOf(d, {"RC1\\G1\\Temp7", "RC1\\D100"}));
+        const QString text = pageValue.mid(2);
+        const Variant value = pageValue.startsWith(u"i:") ? Variant(qint32(text.toInt()))
+                              : pageValue.startsWith(u"b:") ? Variant(text == u"1")
+                                                            : Variant(text);
+        const QByteArray name = member.toLatin1();
+        const std::string_view m(name.constData(), size_t(name.size()));
+        // Another field that is left as shown goes with it and is never written.
+        const auto out = BulkEdit::valuesToWrite(
+            shown, {{"m_lForceChange", qint32(0)}, {m, value}},
+            leftMixed ? std::vector<std::string_view>{m} : std::vector<std::string_view>{});
+        QCOMPARE(out.size(), size_t(written ? 1 : 0));
+        if (written) {
+            QCOMPARE(out.front().member, m);
+            QVERIFY(out.front().value == value);
         }
     }
 
