@@ -9,26 +9,18 @@
 #include "core/platform/modLocale.h"
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/BulkDialogLayout.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 namespace pellor {
 
 namespace {
 constexpr int kRange = 20429;  // text ids: 20429
 constexpr int kWhere = 20430;  // text ids: 20430
-
-QLabel* labelFor(QWidget* box, const char* caption, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setBuddy(box);
-    return label;
-}
 } // namespace
 
 frmClone::frmClone(ConfigDocument& document, TreeNode& item, const modLocale& locale,
@@ -48,33 +40,14 @@ frmClone::frmClone(ConfigDocument& document, TreeNode& item, const modLocale& lo
     txtVariables->setObjectName(QStringLiteral("txtVariables"));
     for (QLineEdit* preview : {txtNames, txtVariables})
         preview->setReadOnly(true);
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("OK#20405"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel#20406"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(spnCount, "Number of &copies : #20425", this), 0, 0);
-    grid->addWidget(spnCount, 0, 1);
-    grid->addWidget(labelFor(spnStep, "&Step : #20426", this), 1, 0);
-    grid->addWidget(spnStep, 1, 1);
-    grid->addWidget(labelFor(txtNames, "Names : #20427", this), 2, 0);
-    grid->addWidget(txtNames, 2, 1);
-    grid->addWidget(labelFor(txtVariables, "Variable names : #20428", this), 3, 0);
-    grid->addWidget(txtVariables, 3, 1);
-    grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(lblStatus);
-    layout->addLayout(buttons);
+    const BulkDialogLayout parts =
+        BulkDialogLayout::build(this, {{"Number of &copies : #20425", spnCount},
+                                       {"&Step : #20426", spnStep},
+                                       {"Names : #20427", txtNames},
+                                       {"Variable names : #20428", txtVariables}});
+    lblStatus = parts.status;
+    cmdOK = parts.ok;
+    cmdCancel = parts.cancel;
     txtNames->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
 
     LocalizeForm(m_locale, this);
@@ -84,8 +57,6 @@ frmClone::frmClone(ConfigDocument& document, TreeNode& item, const modLocale& lo
 
     connect(spnCount, &QSpinBox::valueChanged, this, &frmClone::showPreview);
     connect(spnStep, &QSpinBox::valueChanged, this, &frmClone::showPreview);
-    connect(cmdOK, &QPushButton::clicked, this, &frmClone::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmClone::reject);
     showPreview();
 }
 

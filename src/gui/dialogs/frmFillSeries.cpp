@@ -9,15 +9,13 @@
 #include "core/platform/modLocale.h"
 #include "gui/app/AccessibleNames.h"
 #include "gui/app/LocalizeForm.h"
+#include "gui/dialogs/BulkDialogLayout.h"
 #include "gui/dialogs/TextLimits.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace pellor {
 
@@ -25,12 +23,6 @@ namespace {
 // text ids: 20435-20438 (the fields, in SeriesFill::kFields order)
 constexpr int kFieldFirst = 20435;
 constexpr int kItemCount = 20408; // text ids: 20408
-
-QLabel* labelFor(QWidget* box, const char* caption, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setBuddy(box);
-    return label;
-}
 } // namespace
 
 frmFillSeries::frmFillSeries(ConfigDocument& document, const std::vector<TreeNode*>& nodes,
@@ -49,33 +41,14 @@ frmFillSeries::frmFillSeries(ConfigDocument& document, const std::vector<TreeNod
     txtLast->setObjectName(QStringLiteral("txtLast"));
     for (QLineEdit* preview : {txtFirst, txtLast})
         preview->setReadOnly(true);
-    lblStatus = new QLabel(this);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setWordWrap(true);
-    cmdOK = new QPushButton(QStringLiteral("OK#20405"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel#20406"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(labelFor(cmbField, "&Field : #20401", this), 0, 0);
-    grid->addWidget(cmbField, 0, 1);
-    grid->addWidget(labelFor(txtPattern, "&Pattern : #20402", this), 1, 0);
-    grid->addWidget(txtPattern, 1, 1);
-    grid->addWidget(labelFor(txtFirst, "First value : #20403", this), 2, 0);
-    grid->addWidget(txtFirst, 2, 1);
-    grid->addWidget(labelFor(txtLast, "Last value : #20404", this), 3, 0);
-    grid->addWidget(txtLast, 3, 1);
-    grid->setColumnStretch(1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(lblStatus);
-    layout->addLayout(buttons);
+    const BulkDialogLayout parts =
+        BulkDialogLayout::build(this, {{"&Field : #20401", cmbField},
+                                       {"&Pattern : #20402", txtPattern},
+                                       {"First value : #20403", txtFirst},
+                                       {"Last value : #20404", txtLast}});
+    lblStatus = parts.status;
+    cmdOK = parts.ok;
+    cmdCancel = parts.cancel;
     txtPattern->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
 
     LocalizeForm(m_locale, this);
@@ -88,8 +61,6 @@ frmFillSeries::frmFillSeries(ConfigDocument& document, const std::vector<TreeNod
 
     connect(cmbField, &QComboBox::currentIndexChanged, this, &frmFillSeries::showPreview);
     connect(txtPattern, &QLineEdit::textChanged, this, &frmFillSeries::showPreview);
-    connect(cmdOK, &QPushButton::clicked, this, &frmFillSeries::accept);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmFillSeries::reject);
     showPreview();
 }
 
