@@ -96,14 +96,13 @@ std::optional<SeriesPattern> SeriesPattern::parse(QStringView text, Error* error
 }
 
 std::optional<qint64> SeriesPattern::number(qsizetype index) const {
-    // start and step are 32-bit numbers: the product stays far inside 64 bits for any index
-    // below 2^31.
-    if (index < 0 || index > kMaxNumber)
+    if (index < 0)
         return std::nullopt;
-    const qint64 n = m_start + m_step * qint64(index);
+    // Wide enough for any step times any index.
+    const __int128 n = __int128(m_start) + __int128(m_step) * __int128(index);
     if (n < kMinNumber || n > kMaxNumber)
         return std::nullopt;
-    return n;
+    return qint64(n);
 }
 
 std::optional<QString> SeriesPattern::value(qsizetype index) const {
@@ -128,7 +127,7 @@ qsizetype SeriesPattern::firstOutOfRange(qsizetype count) const {
         return -1;
     // The numbers run in one direction from a start inside the range: when the last one is
     // inside, all are.
-    if (number(count - 1))
+    if (number(count - 1)) // a step of 0 never leaves: it ends here
         return -1;
     // The first index past the bound, found without walking the series.
     const qint64 bound = m_step > 0 ? kMaxNumber : kMinNumber;

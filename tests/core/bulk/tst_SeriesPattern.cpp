@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("one past the smallest") << "{-2147483646-1}" << qsizetype(4) << qsizetype(3);
         QTest::newRow("step zero never leaves") << "{2147483647+0}" << qsizetype(1000) << qsizetype(-1);
         QTest::newRow("no items") << "{2147483647}" << qsizetype(0) << qsizetype(-1);
+        QTest::newRow("step zero, more items than numbers") << "{5+0}" << (qsizetype(1) << 40) << qsizetype(-1);
+        QTest::newRow("step one, more items than numbers") << "{0}" << (qsizetype(1) << 40) << qsizetype(2147483648LL);
     }
     void range() {
         QFETCH(QString, pattern);
@@ -98,11 +100,12 @@ private slots:
         QVERIFY(p);
         QCOMPARE(p->firstOutOfRange(count), firstOut);
         // The answer agrees with asking value by value.
-        qsizetype walked = -1;
-        for (qsizetype i = 0; i < count && walked < 0; ++i)
-            if (!p->value(i))
-                walked = i;
-        QCOMPARE(walked, firstOut);
+        if (firstOut >= 0) {
+            QVERIFY(!p->value(firstOut));
+            QVERIFY(firstOut == 0 || p->value(firstOut - 1));
+        } else if (count > 0) {
+            QVERIFY(p->value(count - 1));
+        }
     }
 
     // The values a field cannot take, checked on items of the bulk document.
