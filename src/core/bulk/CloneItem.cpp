@@ -12,8 +12,9 @@
 namespace pellor {
 
 namespace {
-// More copies than this are added with the view reset once around them.
-constexpr size_t kBulkCopies = 64;
+// More copies than this come and go with the tree's view told once (a reset) instead of node
+// by node, as an import of as many rows does.
+constexpr size_t kBulkCopies = 256;
 } // namespace
 
 CloneItem::CloneItem(ConfigDocument& document, TreeNode& original,

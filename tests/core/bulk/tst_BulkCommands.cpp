@@ -157,10 +157,10 @@ private slots:
         BulkDocument d;
         const QByteArray before = d.saved();
         TreeNode* original = d.node("RC1\\Plain");
-        d.doc.push(new CloneItem(d.doc, *original, ClonePlan::make(*original, 200, 1).copies,
+        d.doc.push(new CloneItem(d.doc, *original, ClonePlan::make(*original, 300, 1).copies,
                                  QStringLiteral("clone")));
-        QCOMPARE(d.node("RC1")->childCount(), 4 + 200);
-        QCOMPARE(d.node("RC1")->children().back()->text(), QStringLiteral("Plain_200"));
+        QCOMPARE(d.node("RC1")->childCount(), 4 + 300);
+        QCOMPARE(d.node("RC1")->children().back()->text(), QStringLiteral("Plain_300"));
         const QByteArray after = d.saved();
         d.doc.undo();
         QCOMPARE(d.saved(), before);
