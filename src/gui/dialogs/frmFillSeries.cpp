@@ -3,6 +3,7 @@
 #include "core/bulk/BulkTexts.h"
 #include "core/bulk/SeriesFill.h"
 #include "core/bulk/SetItemsFields.h"
+#include "core/bulk/TreeOrder.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/platform/Prompter.h"
@@ -27,7 +28,7 @@ constexpr int kItemCount = 20408; // text ids: 20408
 
 frmFillSeries::frmFillSeries(ConfigDocument& document, const std::vector<TreeNode*>& nodes,
                              const modLocale& locale, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_document(document), m_items(SeriesFill::itemsOf(nodes)),
+    : QDialog(parent), m_document(document), m_items(SeriesFill::itemsOf(TreeOrder::sorted(nodes))),
       m_locale(locale), m_prompter(prompter) {
     setObjectName(QStringLiteral("frmFillSeries"));
     setWindowTitle(QStringLiteral("Fill Series#20400"));

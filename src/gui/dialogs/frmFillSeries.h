@@ -16,7 +16,7 @@ class TreeNode;
 class modLocale;
 
 // Fill Series: one text field of several items filled from a pattern with a number field
-// (SeriesPattern), in the order the items are given. The window shows the first and the
+// (SeriesPattern), in tree order (TreeOrder). The window shows the first and the
 // last value and, while the pattern or a value is refused, why (naming the first item
 // concerned). OK pushes the fill onto the document's undo stack as one step ("Fill Series in
 // N items") and closes the window; a refused pattern is told in a message and the window
@@ -25,7 +25,7 @@ class frmFillSeries : public QDialog {
     Q_OBJECT
 
 public:
-    // nodes: the selection in tree order; nodes that are not items are passed over.
+    // nodes: the selection, in any order; nodes that are not items are passed over.
     frmFillSeries(ConfigDocument& document, const std::vector<TreeNode*>& nodes,
                   const modLocale& locale, Prompter& prompter, QWidget* parent = nullptr);
 

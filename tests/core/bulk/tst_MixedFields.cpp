@@ -6,6 +6,7 @@
 #include "core/bulk/BulkEdit.h"
 #include "core/bulk/ItemPageFields.h"
 #include "core/bulk/MixedFields.h"
+#include "core/bulk/TreeOrder.h"
 #include "core/document/TreeRules.h"
 #include "core/model/clsPellorItem.h"
 
@@ -167,6 +168,31 @@ private slots:
             QCOMPARE(out.front().member, m);
             QVERIFY(out.front().value == value);
         }
+    }
+
+    // Selections come in the order they were clicked; fills and copies go in tree order.
+    void treeOrder_data() {
+        QTest::addColumn<QStringList>("picked");
+        QTest::addColumn<QStringList>("sorted");
+        const QString temp = "RC1\\G1\\Temp7", group = "RC1\\G1", d100 = "RC1\\D100",
+                      plain = "RC1\\Plain", flow = "RC2\\Flow", rc2 = "RC2";
+        QTest::newRow("reversed") << QStringList{flow, plain, d100, temp} << QStringList{temp, d100, plain, flow};
+        QTest::newRow("parent before child") << QStringList{temp, group} << QStringList{group, temp};
+        QTest::newRow("controller before its items") << QStringList{flow, rc2, plain} << QStringList{plain, rc2, flow};
+        QTest::newRow("twice kept once") << QStringList{plain, d100, plain} << QStringList{d100, plain};
+        QTest::newRow("none") << QStringList{} << QStringList{};
+    }
+    void treeOrder() {
+        QFETCH(QStringList, picked);
+        QFETCH(QStringList, sorted);
+        BulkDocument d;
+        std::vector<TreeNode*> nodes;
+        for (const QString& k : picked)
+            nodes.push_back(d.node(k.toUtf8().constData()));
+        QStringList got;
+        for (TreeNode* n : TreeOrder::sorted(nodes))
+            got << n->key().mid(QStringLiteral("Engine\\").size());
+        QCOMPARE(got, sorted);
     }
 
     void strictest() {

@@ -8,6 +8,7 @@
 #include "core/model/clsPellorItem.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,10 +94,13 @@ private slots:
         QCOMPARE(window.txtLast->text(), QStringLiteral("V3"));
     }
 
+    // Selected from the bottom up, the items are filled in tree order all the same.
     void okFillsInOneStep() {
         fixtures::DialogSession d;
         const QByteArray before = d.saved();
-        frmFillSeries window(d.doc, sampleItems(d), fixtures::english(), d.prompter);
+        std::vector<TreeNode*> picked = sampleItems(d);
+        std::reverse(picked.begin(), picked.end());
+        frmFillSeries window(d.doc, picked, fixtures::english(), d.prompter);
         window.txtPattern->setText(QStringLiteral("D{100+2}"));
         window.cmdOK->click();
         QCOMPARE(window.result(), int(QDialog::Accepted));
