@@ -3773,5 +3773,200 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>History database window, OK: the connection string built from the boxes is too long; %1% is the limit.</extracomment>
         <translation>The connection string would be longer than the %1% bytes (in UTF-8) a configuration document can hold. Shorten its parameters.</translation>
     </message>
+    <message id="20400">
+        <source>Fill Series</source>
+        <extracomment>Fill Series window: title.</extracomment>
+        <translation>Fill Series</translation>
+    </message>
+    <message id="20401">
+        <source>&amp;Field : </source>
+        <extracomment>Fill Series window: the field the series goes into.</extracomment>
+        <translation>&amp;Field : </translation>
+    </message>
+    <message id="20402">
+        <source>&amp;Pattern : </source>
+        <extracomment>Fill Series window: the pattern box.</extracomment>
+        <translation>&amp;Pattern : </translation>
+    </message>
+    <message id="20403">
+        <source>First value : </source>
+        <extracomment>Fill Series and Clone windows: preview of the first value.</extracomment>
+        <translation>First value : </translation>
+    </message>
+    <message id="20404">
+        <source>Last value : </source>
+        <extracomment>Fill Series and Clone windows: preview of the last value.</extracomment>
+        <translation>Last value : </translation>
+    </message>
+    <message id="20405">
+        <source>OK</source>
+        <extracomment>Fill Series and Clone windows: OK button.</extracomment>
+        <translation>OK</translation>
+    </message>
+    <message id="20406">
+        <source>Cancel</source>
+        <extracomment>Fill Series and Clone windows: Cancel button.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="20407">
+        <source>Write {start}, {start+step} or {start+step:digits} where the number goes: D{100}, D{100+2}, Line {1:03}. {{ and }} stand for the braces themselves.</source>
+        <extracomment>Fill Series window: tool tip of the pattern box. The words in braces may be translated; the examples stay as they are.</extracomment>
+        <translation>Write {start}, {start+step} or {start+step:digits} where the number goes: D{100}, D{100+2}, Line {1:03}. {{ and }} stand for the braces themselves.</translation>
+    </message>
+    <message id="20408">
+        <source>%1% items are filled in tree order.</source>
+        <extracomment>Fill Series window: what OK does; %1% is the number of items.</extracomment>
+        <translation>%1% items are filled in tree order.</translation>
+    </message>
+    <message id="20409">
+        <source>Fill Series in %1% items</source>
+        <extracomment>Undo step name (after Undo/Redo); %1% is the number of items.</extracomment>
+        <translation>Fill Series in %1% items</translation>
+    </message>
+    <message id="20410">
+        <source>Edit %1% items</source>
+        <extracomment>Undo step name (after Undo/Redo) of a change to several items; %1% is their number.</extracomment>
+        <translation>Edit %1% items</translation>
+    </message>
+    <message id="20411">
+        <source>Clone %1% ×%2%</source>
+        <extracomment>Undo step name (after Undo/Redo); %1% is the item, %2% the number of copies.</extracomment>
+        <translation>Clone %1% ×%2%</translation>
+    </message>
+    <message id="20412">
+        <source>The pattern needs a number field such as {1}.</source>
+        <extracomment>Fill Series window: pattern without a number field.</extracomment>
+        <translation>The pattern needs a number field such as {1}.</translation>
+    </message>
+    <message id="20413">
+        <source>The pattern can hold only one number field.</source>
+        <extracomment>Fill Series window: pattern with two number fields.</extracomment>
+        <translation>The pattern can hold only one number field.</translation>
+    </message>
+    <message id="20414">
+        <source>A { has no closing }.</source>
+        <extracomment>Fill Series window: unclosed number field.</extracomment>
+        <translation>A { has no closing }.</translation>
+    </message>
+    <message id="20415">
+        <source>A } has no opening { (write }} for the brace itself).</source>
+        <extracomment>Fill Series window: stray closing brace.</extracomment>
+        <translation>A } has no opening { (write }} for the brace itself).</translation>
+    </message>
+    <message id="20416">
+        <source>A number field is written {start}, {start+step}, {start-step} or {start+step:digits}.</source>
+        <extracomment>Fill Series window: malformed number field.</extracomment>
+        <translation>A number field is written {start}, {start+step}, {start-step} or {start+step:digits}.</translation>
+    </message>
+    <message id="20417">
+        <source>The start and the step must lie between -2147483648 and 2147483647.</source>
+        <extracomment>Fill Series window: number too large.</extracomment>
+        <translation>The start and the step must lie between -2147483648 and 2147483647.</translation>
+    </message>
+    <message id="20418">
+        <source>At most 32 digits can be filled with zeros.</source>
+        <extracomment>Fill Series window: padding width too large.</extracomment>
+        <translation>At most 32 digits can be filled with zeros.</translation>
+    </message>
+    <message id="20419">
+        <source>The number for %1% would leave the range -2147483648 to 2147483647. Nothing is filled.</source>
+        <extracomment>Fill Series refused; %1% is the first item concerned.</extracomment>
+        <translation>The number for %1% would leave the range -2147483648 to 2147483647. Nothing is filled.</translation>
+    </message>
+    <message id="20420">
+        <source>%1% would get a text longer than a configuration document can hold. Nothing is filled.</source>
+        <extracomment>Fill Series refused; %1% is the first item concerned.</extracomment>
+        <translation>%1% would get a text longer than a configuration document can hold. Nothing is filled.</translation>
+    </message>
+    <message id="20421">
+        <source>%1% would get %2%, which holds a control character. Nothing is filled.</source>
+        <extracomment>Fill Series refused; %1% is the first item concerned, %2% its value.</extracomment>
+        <translation>%1% would get %2%, which holds a control character. Nothing is filled.</translation>
+    </message>
+    <message id="20422">
+        <source>%1% would get the link %2%, which names a controller or item by a name none can have. Nothing is filled.</source>
+        <extracomment>Fill Series refused; %1% is the first item concerned, %2% its value.</extracomment>
+        <translation>%1% would get the link %2%, which names a controller or item by a name none can have. Nothing is filled.</translation>
+    </message>
+    <message id="20423">
+        <source>%1% would get the link %2%, which names the item itself. Nothing is filled.</source>
+        <extracomment>Fill Series refused; %1% is the first item concerned, %2% its value.</extracomment>
+        <translation>%1% would get the link %2%, which names the item itself. Nothing is filled.</translation>
+    </message>
+    <message id="20424">
+        <source>Clone %1%</source>
+        <extracomment>Clone window: title; %1% is the item.</extracomment>
+        <translation>Clone %1%</translation>
+    </message>
+    <message id="20425">
+        <source>Number of &amp;copies : </source>
+        <extracomment>Clone window: how many copies.</extracomment>
+        <translation>Number of &amp;copies : </translation>
+    </message>
+    <message id="20426">
+        <source>&amp;Step : </source>
+        <extracomment>Clone window: how much the number in the names grows from copy to copy.</extracomment>
+        <translation>&amp;Step : </translation>
+    </message>
+    <message id="20427">
+        <source>Names : </source>
+        <extracomment>Clone window: preview of the copies' names.</extracomment>
+        <translation>Names : </translation>
+    </message>
+    <message id="20428">
+        <source>Variable names : </source>
+        <extracomment>Clone window: preview of the copies' variable names.</extracomment>
+        <translation>Variable names : </translation>
+    </message>
+    <message id="20429">
+        <source>%1% … %2%</source>
+        <extracomment>Clone window: the first and the last of the copies' names.</extracomment>
+        <translation>%1% … %2%</translation>
+    </message>
+    <message id="20430">
+        <source>The copies come right after %1%.</source>
+        <extracomment>Clone window: where the copies go; %1% is the item.</extracomment>
+        <translation>The copies come right after %1%.</translation>
+    </message>
+    <message id="20431">
+        <source>%1% is in use already: a copy would get that name. Nothing is added.</source>
+        <extracomment>Clone refused; %1% is the name that clashes.</extracomment>
+        <translation>%1% is in use already: a copy would get that name. Nothing is added.</translation>
+    </message>
+    <message id="20432">
+        <source>The number in the name would grow beyond 18 digits. Nothing is added.</source>
+        <extracomment>Clone refused: the number in a name would be too long.</extracomment>
+        <translation>The number in the name would grow beyond 18 digits. Nothing is added.</translation>
+    </message>
+    <message id="20433">
+        <source>Only an item can be cloned.</source>
+        <extracomment>Clone refused: the node is not an item.</extracomment>
+        <translation>Only an item can be cloned.</translation>
+    </message>
+    <message id="20434">
+        <source>Choose from 1 to 10000 copies and a step from 1 to 1000000.</source>
+        <extracomment>Clone refused: count or step out of range.</extracomment>
+        <translation>Choose from 1 to 10000 copies and a step from 1 to 1000000.</translation>
+    </message>
+    <message id="20435">
+        <source>Variable Name</source>
+        <extracomment>Fill Series window: field list entry.</extracomment>
+        <translation>Variable Name</translation>
+    </message>
+    <message id="20436">
+        <source>Description</source>
+        <extracomment>Fill Series window: field list entry.</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message id="20437">
+        <source>Link Item</source>
+        <extracomment>Fill Series window: field list entry.</extracomment>
+        <translation>Link Item</translation>
+    </message>
+    <message id="20438">
+        <source>EU Unit</source>
+        <extracomment>Fill Series window: field list entry.</extracomment>
+        <translation>EU Unit</translation>
+    </message>
 </context>
 </TS>

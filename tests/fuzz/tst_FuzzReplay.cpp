@@ -1,6 +1,7 @@
 // Every seed in fuzz/corpus/<target>/ and every reproducer in fuzz/reproducers/<target>/
 // goes through the check function of its fuzz target, as libFuzzer would run it; a failed
 // check names the input and what went wrong.
+#include "targets/FuzzBulk.h"
 #include "targets/FuzzCheck.h"
 #include "targets/FuzzCsv.h"
 #include "targets/FuzzDocument.h"
@@ -32,6 +33,7 @@ const Target kTargets[] = {
     {"numbertext", pellor::fuzz::fuzzNumberText},
     {"subtree", pellor::fuzz::fuzzSubtree},
     {"csv", pellor::fuzz::fuzzCsv},
+    {"bulk", pellor::fuzz::fuzzBulk},
 };
 
 } // namespace

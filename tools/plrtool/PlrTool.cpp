@@ -39,10 +39,13 @@ const char kToolHelp[] =
     "                  print the configuration's mistakes (exit 1 when there are any)\n"
     "  find DOC TEXT [--field NAME]\n"
     "                  print the keys of the items whose field holds TEXT\n"
+    "  set DOC OUT --where FIELD=TEXT [--controller NAME] --set FIELD=VALUE...\n"
+    "                  set fields of every matching item, write the document\n"
     "\n"
     "Run 'plrtool COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check and\n"
-    "find exit 1 when the configurations differ, problems are found or nothing matched.\n";
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check,\n"
+    "find and set exit 1 when the configurations differ, problems are found or nothing\n"
+    "matched.\n";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"
@@ -188,6 +191,8 @@ int PlrTool::run(const QStringList& args) {
         return check(rest);
     if (command == u"find")
         return find(rest);
+    if (command == u"set")
+        return set(rest);
     return usage(QStringLiteral("unknown command '%1'").arg(command));
 }
 

@@ -29,6 +29,7 @@ private:
     int dump(const QStringList& args);
     int check(const QStringList& args);
     int find(const QStringList& args);
+    int set(const QStringList& args);
     int usage(const QString& problem);
     // Reads a document as the editor opens one; on failure says why on stderr and returns null.
     std::shared_ptr<NodeTree> readDocument(const QString& path);

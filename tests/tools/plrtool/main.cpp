@@ -6,12 +6,13 @@
 int runPlrToolTests(int argc, char** argv);
 int runPlrToolCompareTests(int argc, char** argv);
 int runPlrToolCheckTests(int argc, char** argv);
+int runPlrToolSetTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runPlrToolTests, runPlrToolCompareTests, runPlrToolCheckTests})
+    for (auto run : {runPlrToolTests, runPlrToolCompareTests, runPlrToolCheckTests, runPlrToolSetTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }
