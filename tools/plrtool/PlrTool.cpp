@@ -40,7 +40,8 @@ const char kToolHelp[] =
     "  find DOC TEXT [--field NAME]\n"
     "                  print the keys of the items whose field holds TEXT\n"
     "\n"
-    "Run 'plrtool COMMAND --help' for the details of a command.\n"
+    "Run 'plrtool COMMAND --help' for the details of a command, 'plrtool --version' for the\n"
+    "version.\n"
     "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check and\n"
     "find exit 1 when the configurations differ, problems are found or nothing matched.\n";
 
@@ -170,6 +171,10 @@ int PlrTool::run(const QStringList& args) {
     const QStringList rest = args.mid(1);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         m_out << kToolHelp;
+        return 0;
+    }
+    if (command == u"--version") {
+        m_out << "plrtool " << PELLOR_VERSION << "\n";
         return 0;
     }
     if (command == u"stats")
