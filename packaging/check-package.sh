@@ -109,6 +109,16 @@ set -e
 [ $code -le 1 ] && pass "plrtool check from the package finds its language file (exit $code)" ||
   fail "plrtool check from the package: exit $code: $check"
 
+# Without its data folder, a program says which file it misses and where it looked.
+mv "$root/usr/share/pellorconfig" "$root/usr/share/pellorconfig.moved"
+set +e
+check=$("$root/usr/bin/plrtool" check "$source_dir/tests/core/document/fixtures/shift_jis.plr" 2>&1)
+code=$?
+set -e
+[ $code -eq 2 ] && [[ "$check" == *"LangRes/LangRes_1033.qm is missing: looked for "*"/usr/share/pellorconfig/LangRes/LangRes_1033.qm"* ]] &&
+  pass "without its language file plrtool names it" || fail "without its language file: exit $code: $check"
+mv "$root/usr/share/pellorconfig.moved" "$root/usr/share/pellorconfig"
+
 # The desktop files as installed.
 desktop-file-validate "$root/usr/share/applications/org.pellor.PellorConfig.desktop" &&
   pass "desktop-file-validate" || fail "desktop-file-validate"
