@@ -4,6 +4,8 @@
 #include "targets/FuzzCheck.h"
 #include "targets/FuzzCsv.h"
 #include "targets/FuzzDocument.h"
+#include "targets/FuzzHandOff.h"
+#include "targets/FuzzLaunch.h"
 #include "targets/FuzzNumberText.h"
 #include "targets/FuzzProfile.h"
 #include "targets/FuzzRegistry.h"
@@ -32,6 +34,8 @@ const Target kTargets[] = {
     {"numbertext", pellor::fuzz::fuzzNumberText},
     {"subtree", pellor::fuzz::fuzzSubtree},
     {"csv", pellor::fuzz::fuzzCsv},
+    {"handoff", pellor::fuzz::fuzzHandOff},
+    {"launch", pellor::fuzz::fuzzLaunch},
 };
 
 } // namespace
