@@ -4,7 +4,7 @@
 #
 #   fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]     (default 600 seconds, every target)
 #
-# Targets: document registry profile numbertext subtree csv bulk. The seeds in fuzz/corpus/<target>/ are
+# Targets: document registry profile numbertext subtree csv bulk handoff launch. The seeds in fuzz/corpus/<target>/ are
 # copied into build/fuzz/corpus/<target>/, which the runs grow; the tree stays clean.
 # Inputs that fail land in build/fuzz/findings/<target>/ and the full output in
 # build/fuzz/logs/<target>.log. Exit code 1 when any target found something.
@@ -18,7 +18,7 @@ root=$(pwd)
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(document registry profile numbertext subtree csv bulk)
+[ ${#targets[@]} -eq 0 ] && targets=(document registry profile numbertext subtree csv bulk handoff launch)
 case "$seconds" in '' | *[!0-9]*) echo "usage: fuzz/run.sh [SECONDS_PER_TARGET] [TARGET...]" >&2; exit 2 ;; esac
 
 fuzz/install-clang.sh
@@ -45,6 +45,8 @@ max_len() {
     subtree) echo 65536 ;;
     csv) echo 65536 ;;
     bulk) echo 4096 ;;
+    handoff) echo 140000 ;;
+    launch) echo 4096 ;;
     *) echo "unknown target $1" >&2; exit 2 ;;
   esac
 }

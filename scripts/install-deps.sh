@@ -16,6 +16,10 @@ packages=(
   systemd dbus libpam-systemd util-linux procps
   # LibreOffice Calc without its GUI: the CSV tests take files through a real spreadsheet
   libreoffice-calc-nogui
+  # The icon's PNG sizes, the Debian package (cpack with dpkg-shlibdeps, which needs file) and
+  # the checks of the desktop files and the package
+  librsvg2-bin dpkg-dev file lintian man-db desktop-file-utils appstream shared-mime-info
+  libglib2.0-bin
 )
 
 missing=()

@@ -3968,5 +3968,20 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Fill Series window: field list entry.</extracomment>
         <translation>EU Unit</translation>
     </message>
+    <message id="20500">
+        <source>The file %1% does not exist.</source>
+        <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>
+        <translation>The file %1% does not exist.</translation>
+    </message>
+    <message id="20501">
+        <source>%1% was not opened: the %2% that is already running did not take it. Close that window and open the file again.</source>
+        <extracomment>Message of a second start: the editor already running the variant did not answer; %1% is the file, %2% the program and variant (PellorConfig [OPC]).</extracomment>
+        <translation>%1% was not opened: the %2% that is already running did not take it. Close that window and open the file again.</translation>
+    </message>
+    <message id="20502">
+        <source>The file %1% was not opened.</source>
+        <extracomment>Message: a file handed to the running editor was not opened because the changes could not be saved or the pages could not be stored; %1% is its path.</extracomment>
+        <translation>The file %1% was not opened.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include "targets/FuzzCheck.h"
 #include "targets/FuzzCsv.h"
 #include "targets/FuzzDocument.h"
+#include "targets/FuzzHandOff.h"
+#include "targets/FuzzLaunch.h"
 #include "targets/FuzzNumberText.h"
 #include "targets/FuzzProfile.h"
 #include "targets/FuzzRegistry.h"
@@ -34,6 +36,8 @@ const Target kTargets[] = {
     {"subtree", pellor::fuzz::fuzzSubtree},
     {"csv", pellor::fuzz::fuzzCsv},
     {"bulk", pellor::fuzz::fuzzBulk},
+    {"handoff", pellor::fuzz::fuzzHandOff},
+    {"launch", pellor::fuzz::fuzzLaunch},
 };
 
 } // namespace

@@ -42,10 +42,16 @@ const char kToolHelp[] =
     "  set DOC OUT --where FIELD=TEXT [--controller NAME] --set FIELD=VALUE...\n"
     "                  set fields of every matching item, write the document\n"
     "\n"
-    "Run 'plrtool COMMAND --help' for the details of a command.\n"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check,\n"
-    "find and set exit 1 when the configurations differ, problems are found or nothing\n"
-    "matched.\n";
+    "Run 'plrtool COMMAND --help' for the details of a command, 'plrtool --version' for the
+"
+    "version.
+"
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check,
+"
+    "find and set exit 1 when the configurations differ, problems are found or nothing
+"
+    "matched.
+";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"
@@ -173,6 +179,10 @@ int PlrTool::run(const QStringList& args) {
     const QStringList rest = args.mid(1);
     if (command == u"--help" || command == u"-h" || command == u"help") {
         m_out << kToolHelp;
+        return 0;
+    }
+    if (command == u"--version") {
+        m_out << "plrtool " << PELLOR_VERSION << "\n";
         return 0;
     }
     if (command == u"stats")

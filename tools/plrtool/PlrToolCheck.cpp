@@ -5,6 +5,7 @@
 #include "core/check/ConfigurationCheck.h"
 #include "core/check/ProblemReport.h"
 #include "core/model/NodeTree.h"
+#include "core/platform/DataFiles.h"
 #include "core/platform/modLocale.h"
 
 namespace pellor {
@@ -49,8 +50,11 @@ int PlrTool::check(const QStringList& args) {
     modLocale texts([] { return 0; });
     texts.InitLocale(modLocale::UsEnglish);
     if (texts.GetString(20214).isEmpty()) {
-        m_err << "plrtool: the language file " << texts.libraryPath()
-              << modLocale::languageFileName(modLocale::UsEnglish) << " is missing\n";
+        m_err << "plrtool: "
+              << DataFiles::missingText(QStringLiteral("LangRes/") +
+                                            modLocale::languageFileName(modLocale::UsEnglish),
+                                        DataFiles::folders())
+              << "\n";
         return 2;
     }
     const auto tree = readDocument(positional[0]);

@@ -1,5 +1,6 @@
 #include "core/platform/modLocale.h"
 
+#include "core/platform/DataFiles.h"
 #include "core/platform/NumberText.h"
 #include "core/platform/ProgramPaths.h"
 
@@ -18,14 +19,10 @@ modLocale::modLocale(LanguageSource systemLanguage) : m_systemLanguage(std::move
 modLocale::~modLocale() = default;
 
 QString modLocale::defaultLibraryPath() {
-    const QString beside = ProgramPaths::folder() + QStringLiteral("LangRes/");
-    if (QFileInfo(beside).isDir())
-        return beside;
-    const QString installed =
-        ProgramPaths::folder() + QStringLiteral("../share/pellorconfig/LangRes/");
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed) + QLatin1Char('/');
-    return beside;
+    const QString found = DataFiles::locate(QStringLiteral("LangRes"));
+    if (!found.isEmpty() && QFileInfo(found).isDir())
+        return QDir::cleanPath(found) + QLatin1Char('/');
+    return ProgramPaths::folder() + QStringLiteral("LangRes/");
 }
 
 QString modLocale::languageFileName(int lcid) {

@@ -36,8 +36,9 @@ public:
     modLocale(const modLocale&) = delete;
     modLocale& operator=(const modLocale&) = delete;
 
-    // "LangRes/" beside the executable; when that folder does not exist and an installed
-    // "../share/pellorconfig/LangRes/" does, that one. Always ends in "/".
+    // "LangRes/" in the first data folder that has one (DataFiles: beside the executable,
+    // else the installed data folder); "LangRes/" beside the executable when none has.
+    // Always ends in "/".
     static QString defaultLibraryPath();
     // The file name of one language in the language folder: "LangRes_1033.qm".
     static QString languageFileName(int lcid);

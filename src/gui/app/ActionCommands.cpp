@@ -1,6 +1,7 @@
 #include "gui/app/ActionCommands.h"
 
 #include "core/app/ProgramState.h"
+#include "core/platform/DataFiles.h"
 #include "core/platform/LaunchFailure.h"
 #include "core/platform/ProcessLauncher.h"
 #include "core/platform/ProgramPaths.h"
@@ -119,11 +120,8 @@ QString ActionCommands::manualPath() const {
     const QString name = m_locale.GetString(m_variant.manualTagId);
     if (name.isEmpty())
         return {};
-    const QString beside = m_programFolder + name;
-    const QString shared = m_programFolder + QStringLiteral("../share/pellorconfig/") + name;
-    if (!QFileInfo::exists(beside) && QFileInfo::exists(shared))
-        return shared;
-    return beside;
+    const QString found = DataFiles::locate(name, DataFiles::folders(m_programFolder));
+    return found.isEmpty() ? m_programFolder + name : found;
 }
 
 QString ActionCommands::proposedCmdLine() const {

@@ -75,6 +75,9 @@ public:
     // could not be read (message shown); true also when the dialog was cancelled.
     bool OpenDocument(const QString& path);
     void SaveDocument(bool saveAs);
+    // Opens the document at path as File > Open opens a chosen file (for a file handed in
+    // from outside). False when it could not be read (message shown; a new document then).
+    bool OpenDocumentFile(const QString& path);
 
     void WriteMessagePane(int panel, const QString& text);
     void SetStatusPicture(int panel, int imageIndex);

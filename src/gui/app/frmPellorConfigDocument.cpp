@@ -68,6 +68,24 @@ bool frmPellorConfig::OpenDocument(const QString& path) {
     return ok;
 }
 
+bool frmPellorConfig::OpenDocumentFile(const QString& path) {
+    if (!m_settings)
+        return false; // the window is closing
+    m_settings->m_strDataFilePath = path;
+    m_ready = false;
+    const bool opened = OpenDocument(path);
+    if (opened) {
+        m_ui.tvList->setFocus();
+        selectFirstNode();
+        m_ready = true;
+    } else {
+        NewDocument();
+    }
+    m_ctx.state.setModified(true);
+    RebuildTitle();
+    return opened;
+}
+
 void frmPellorConfig::SaveDocument(bool saveAs) {
     if (!m_settings)
         return; // the window is closing

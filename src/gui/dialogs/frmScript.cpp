@@ -2,6 +2,8 @@
 
 #include "core/document/DetailValues.h"
 #include "core/model/clsPellorController.h"
+#include "core/platform/DataFiles.h"
+#include "core/platform/PellorLog.h"
 #include "core/platform/ProgramPaths.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/DetailEnabling.h"
@@ -113,13 +115,12 @@ frmScript::frmScript(const modLocale& locale, PageEnabling::Variant variant, QWi
 }
 
 QString frmScript::defaultKeywordFile() {
-    const QString beside = ProgramPaths::folder() + QStringLiteral("VBScript.lng");
-    if (QFileInfo::exists(beside))
-        return beside;
-    const QString installed = ProgramPaths::folder() + QStringLiteral("../share/pellorconfig/VBScript.lng");
-    if (QFileInfo::exists(installed))
-        return QDir::cleanPath(installed);
-    return beside;
+    const QString found = DataFiles::locate(QStringLiteral("VBScript.lng"));
+    if (!found.isEmpty())
+        return found;
+    qCWarning(lcPellor).noquote() << DataFiles::missingText(QStringLiteral("VBScript.lng"),
+                                                            DataFiles::folders());
+    return ProgramPaths::folder() + QStringLiteral("VBScript.lng");
 }
 
 bool frmScript::notSafeRequested(Qt::KeyboardModifiers modifiers) {

@@ -130,7 +130,11 @@ bool TransferActions::ImportSubtree() {
     const auto path = m_prompter.openFileName(request);
     if (!path || path->isEmpty())
         return false;
-    SubtreeTransfer::Result read = SubtreeTransfer::readImport(*path, m_document.nodes());
+    return ImportSubtreeFile(*path);
+}
+
+bool TransferActions::ImportSubtreeFile(const QString& path) {
+    SubtreeTransfer::Result read = SubtreeTransfer::readImport(path, m_document.nodes());
     if (!read.node) {
         if (!read.detail.isEmpty())
             qCWarning(lcPellor).noquote() << "import:" << read.detail;
@@ -139,7 +143,7 @@ bool TransferActions::ImportSubtree() {
     }
     if (!SubtreeTransfer::insert(m_document, m_document.root(), read.node, false,
                                  m_locale.GetStringArgs(20020, {read.node->text()}))) {
-        warn(20006, {*path});
+        warn(20006, {path});
         return false;
     }
     emit subtreeInserted(read.node.get());

@@ -26,6 +26,8 @@ public:
     void TreePaste(TreeNode* target = nullptr);
     void ExportSubtree();
     bool ImportSubtree();
+    // Imports the controller exported to path, as ImportSubtree does with a chosen file.
+    bool ImportSubtreeFile(const QString& path);
 
     // The copied type: m_lType of the controller or item copied last (0 when none).
     qint32 copiedType() const { return m_copiedType; }

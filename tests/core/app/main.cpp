@@ -11,6 +11,7 @@ int runTovanDataFolderTests(int argc, char** argv);
 int runInstanceGuardTests(int argc, char** argv);
 int runProgramPathsTests(int argc, char** argv);
 int runFirstRunPlacementTests(int argc, char** argv);
+int runLaunchArgumentsTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (auto run : {runCommandLineTests, runVariantTableTests, runStartUpTests,
                      runTovanDataFolderTests, runInstanceGuardTests, runProgramPathsTests,
-                     runFirstRunPlacementTests})
+                     runFirstRunPlacementTests, runLaunchArgumentsTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -8,13 +8,14 @@ int runEnvironmentStringsTests(int argc, char** argv);
 int runSystemdServiceManagerTests(int argc, char** argv);
 int runClsShowGuideTests(int argc, char** argv);
 int runLaunchFailureTests(int argc, char** argv);
+int runDataFilesTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
     for (auto run : {runNumberTextTests, runEnvironmentStringsTests, runSystemdServiceManagerTests,
-                     runClsShowGuideTests, runLaunchFailureTests})
+                     runClsShowGuideTests, runLaunchFailureTests, runDataFilesTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,7 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSysInfo>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -18,9 +21,18 @@ private slots:
     void secondStartOfTheSameVariantEndsSilently_data();
     void secondStartOfTheSameVariantEndsSilently();
     void lockOfAKilledEditorIsTakenOver();
+    void aSecondStartWithAFileHandsItToTheRunningEditor();
+    void aFileTheRunningEditorDoesNotTakeIsNamed();
+    void withoutAFileAnEditorThatDoesNotListenStillEndsTheSecondStartSilently();
+    void commandLineAnswersNeedNoDisplay_data();
+    void commandLineAnswersNeedNoDisplay();
 
 private:
     std::unique_ptr<QProcess> startEditor(const QStringList& arguments);
+    // Starts the variant and waits until it holds its lock; false when it did not.
+    bool startRunning(const QStringList& arguments, const QString& instanceName);
+    // A lock held by a live process (this test) that takes no files.
+    void holdLockWithoutListening(const QString& instanceName);
     QString lockPath(const QString& instanceName) const;
     qint64 lockOwner(const QString& instanceName) const;
 
@@ -142,6 +154,107 @@ void TestSingleInstance::lockOfAKilledEditorIsTakenOver() {
                                  restarted.state() == QProcess::NotRunning,
                              kStartTimeout);
     QCOMPARE(restarted.state(), QProcess::Running);
+}
+
+bool TestSingleInstance::startRunning(const QStringList& arguments, const QString& instanceName) {
+    m_editors.push_back(startEditor(arguments));
+    QProcess& running = *m_editors.back();
+    if (!running.waitForStarted(kStartTimeout))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (lockOwner(instanceName) != running.processId() &&
+           running.state() == QProcess::Running && waited.elapsed() < kStartTimeout)
+        QTest::qWait(50);
+    return running.state() == QProcess::Running;
+}
+
+void TestSingleInstance::holdLockWithoutListening(const QString& instanceName) {
+    QFile lock(lockPath(instanceName));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+               QCoreApplication::applicationName().toUtf8() + "\n" +
+               QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
+void TestSingleInstance::aSecondStartWithAFileHandsItToTheRunningEditor() {
+    QVERIFY(startRunning({QStringLiteral("OPC")}, QStringLiteral("VentorConfig")));
+    QProcess& running = *m_editors.front();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(m_runtime->filePath(QStringLiteral("VentorConfig.socket"))),
+        kStartTimeout);
+
+    const QString file = m_runtime->filePath(QStringLiteral("plant.plr"));
+    m_editors.push_back(startEditor({QStringLiteral("opc"), file}));
+    QProcess& second = *m_editors.back();
+    QVERIFY(second.waitForFinished(kStartTimeout));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    QCOMPARE(running.state(), QProcess::Running);
+    QCOMPARE(lockOwner(QStringLiteral("VentorConfig")), running.processId());
+}
+
+void TestSingleInstance::aFileTheRunningEditorDoesNotTakeIsNamed() {
+    holdLockWithoutListening(QStringLiteral("KelvoConfig"));
+    const QString file = m_runtime->filePath(QStringLiteral("kelvo plant.plr"));
+    m_editors.push_back(startEditor({QStringLiteral("UPNP"), file}));
+    QProcess& second = *m_editors.back();
+    // The reason is on stderr at once; the message box then waits for the user.
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += second.readAllStandardError()).contains('\n') ||
+                                 second.state() == QProcess::NotRunning,
+                             kStartTimeout);
+    QVERIFY2(err.startsWith("PellorConfig: " + file.toUtf8() + " was not opened: "), err.constData());
+    if (second.state() == QProcess::NotRunning)
+        QVERIFY(second.exitCode() != 0);
+}
+
+void TestSingleInstance::withoutAFileAnEditorThatDoesNotListenStillEndsTheSecondStartSilently() {
+    holdLockWithoutListening(QStringLiteral("TovanConfig"));
+    m_editors.push_back(startEditor({QStringLiteral("OPCUA")}));
+    QProcess& second = *m_editors.back();
+    QVERIFY(second.waitForFinished(kStartTimeout));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+}
+
+void TestSingleInstance::commandLineAnswersNeedNoDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("stdoutStart");
+    QTest::addColumn<QByteArray>("stderrStart");
+    QTest::newRow("--version") << QStringList{"--version"} << 0
+                               << QByteArray("PellorConfig " PELLOR_VERSION "\n") << QByteArray();
+    QTest::newRow("--help after a variant")
+        << QStringList{"OPC", "--help"} << 0
+        << QByteArray("Usage: PellorConfig [VARIANT] [FILE]\n") << QByteArray();
+    QTest::newRow("two files") << QStringList{"OPC", "a.plr", "b.plr"} << 2 << QByteArray()
+                               << QByteArray("PellorConfig: more than one file given ('b.plr')\n"
+                                             "Run 'PellorConfig --help' for usage.\n");
+}
+
+void TestSingleInstance::commandLineAnswersNeedNoDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, stdoutStart);
+    QFETCH(QByteArray, stderrStart);
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A window would need this display, which does not exist.
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":9999"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QStringLiteral(PELLOR_CONFIG_EXE), arguments);
+    QVERIFY(editor.waitForFinished(kStartTimeout));
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), exitCode);
+    const QByteArray out = editor.readAllStandardOutput();
+    const QByteArray err = editor.readAllStandardError();
+    QVERIFY2(out.startsWith(stdoutStart) && (stdoutStart.isEmpty() == out.isEmpty()), out.constData());
+    QCOMPARE(err, stderrStart);
 }
 
 int runSingleInstanceTests(int argc, char** argv) {

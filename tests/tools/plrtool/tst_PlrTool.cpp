@@ -134,6 +134,7 @@ void TestPlrTool::commandLine_data() {
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: plrtool COMMAND";
     QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: plrtool COMMAND";
     QTest::newRow("help") << QStringList{"help"} << 0 << "Usage: plrtool COMMAND";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "plrtool " PELLOR_VERSION "\n";
     QTest::newRow("stats --help") << QStringList{"stats", "--help"} << 0 << "Usage: plrtool stats";
     QTest::newRow("stats -h") << QStringList{"stats", "-h"} << 0 << "Usage: plrtool stats";
     QTest::newRow("resave --help")
