@@ -42,16 +42,11 @@ const char kToolHelp[] =
     "  set DOC OUT --where FIELD=TEXT [--controller NAME] --set FIELD=VALUE...\n"
     "                  set fields of every matching item, write the document\n"
     "\n"
-    "Run 'plrtool COMMAND --help' for the details of a command, 'plrtool --version' for the
-"
-    "version.
-"
-    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check,
-"
-    "find and set exit 1 when the configurations differ, problems are found or nothing
-"
-    "matched.
-";
+    "Run 'plrtool COMMAND --help' for the details of a command, 'plrtool --version' for the\n"
+    "version.\n"
+    "Exit codes: 0 success, 2 failure (the reason is printed on stderr); diff, check,\n"
+    "find and set exit 1 when the configurations differ, problems are found or nothing\n"
+    "matched.\n";
 
 const char kStatsHelp[] =
     "Usage: plrtool stats FILE\n"

@@ -7,8 +7,8 @@
 #include "core/model/TreeNode.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/app/AccessibleNames.h"
-#include "gui/app/LocalizeForm.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/LocalizeForm.h"
 #include "gui/dialogs/BulkDialogLayout.h"
 
 #include <QLabel>
