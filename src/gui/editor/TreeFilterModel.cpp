@@ -1,0 +1,177 @@
+#include "gui/editor/TreeFilterModel.h"
+
+#include "core/check/ItemSearch.h"
+#include "core/model/NodeTree.h"
+#include "gui/editor/ConfigTreeModel.h"
+
+#include <QTimer>
+
+namespace pellor {
+
+TreeFilterModel::TreeFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    setRecursiveFilteringEnabled(true);
+    setDynamicSortFilter(true);
+}
+
+void TreeFilterModel::setSourceModel(QAbstractItemModel* model) {
+    for (const auto& c : std::as_const(m_sourceConnections))
+        disconnect(c);
+    m_sourceConnections.clear();
+    m_tree = qobject_cast<ConfigTreeModel*>(model);
+    if (m_tree) {
+        // Connected before the proxy connects its own handlers: the set of items found is
+        // current by the time the proxy asks about the rows that changed.
+        const auto eachRow = [this](const QModelIndex& parent, int first, int last, auto&& what) {
+            for (int row = first; row <= last; ++row)
+                if (const TreeNode* node = m_tree->nodeAt(m_tree->index(row, 0, parent)))
+                    what(*node);
+        };
+        m_sourceConnections << connect(m_tree, &QAbstractItemModel::rowsInserted, this,
+                                       [this, eachRow](const QModelIndex& parent, int first, int last) {
+                                           const int before = matchCount();
+                                           eachRow(parent, first, last, [this](const TreeNode& n) { matchSubtree(n); });
+                                           countChanged(before);
+                                       });
+        m_sourceConnections << connect(m_tree, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                                       [this, eachRow](const QModelIndex& parent, int first, int last) {
+                                           const int before = matchCount();
+                                           eachRow(parent, first, last, [this](const TreeNode& n) { forgetSubtree(n); });
+                                           countChanged(before);
+                                       });
+        m_sourceConnections << connect(m_tree, &QAbstractItemModel::dataChanged, this,
+                                       [this](const QModelIndex& from, const QModelIndex& to) {
+                                           for (int row = from.row(); row <= to.row(); ++row)
+                                               nodeFieldsChanged(m_tree->nodeAt(m_tree->index(row, 0, from.parent())));
+                                       });
+        m_sourceConnections << connect(m_tree, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            m_found.clear(); // the nodes are about to go
+            m_changed.clear();
+            m_pinned = nullptr;
+        });
+        m_sourceConnections << connect(m_tree, &QAbstractItemModel::modelReset, this, [this] {
+            const int before = matchCount();
+            matchAll();
+            countChanged(before);
+        });
+    }
+    QSortFilterProxyModel::setSourceModel(model);
+}
+
+void TreeFilterModel::setMatch(const QString& text, ItemMatch::Field field) {
+    const bool narrower = m_match && field == m_field && m_changed.empty() &&
+                          text.toCaseFolded().contains(m_text.toCaseFolded());
+    const int before = matchCount();
+    beginResetModel();
+    m_match.emplace(text, field);
+    m_text = text;
+    m_field = field;
+    if (narrower) {
+        for (auto it = m_found.begin(); it != m_found.end();)
+            it = m_match->matches(**it) ? std::next(it) : m_found.erase(it);
+    } else {
+        matchAll();
+    }
+    m_refilterPending = false;
+    m_changed.clear();
+    endResetModel();
+    countChanged(before);
+}
+
+void TreeFilterModel::clearMatch() {
+    const int before = matchCount();
+    beginResetModel();
+    m_match.reset();
+    m_text.clear();
+    m_found.clear();
+    m_changed.clear();
+    m_pinned = nullptr;
+    endResetModel();
+    countChanged(before);
+}
+
+void TreeFilterModel::matchAll() {
+    m_found.clear();
+    if (!m_match || !m_tree)
+        return;
+    for (const TreeNode* n : ItemSearch::matching(m_tree->tree(), *m_match))
+        m_found.insert(n);
+}
+
+void TreeFilterModel::matchSubtree(const TreeNode& node) {
+    if (!m_match)
+        return;
+    if (m_match->matches(node))
+        m_found.insert(&node);
+    for (const auto& child : node.children())
+        matchSubtree(*child);
+}
+
+void TreeFilterModel::forgetSubtree(const TreeNode& node) {
+    m_found.erase(&node);
+    m_changed.erase(&node);
+    if (m_pinned == &node)
+        m_pinned = nullptr;
+    for (const auto& child : node.children())
+        forgetSubtree(*child);
+}
+
+void TreeFilterModel::nodeFieldsChanged(const TreeNode* node) {
+    if (!m_match || !node)
+        return;
+    // Matched again once the edit is over: an edit of many items (a replace) changes the
+    // view once, in ranges of rows, not row by row.
+    m_changed.insert(node);
+    scheduleRefilter();
+}
+
+void TreeFilterModel::setPinned(const TreeNode* node, bool now) {
+    if (node == m_pinned)
+        return;
+    m_pinned = node;
+    if (!m_match)
+        return;
+    if (now)
+        refilterNow();
+    else
+        scheduleRefilter();
+}
+
+void TreeFilterModel::scheduleRefilter() {
+    if (m_refilterPending)
+        return;
+    m_refilterPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_refilterPending)
+            refilterNow();
+    });
+}
+
+void TreeFilterModel::refilterNow() {
+    m_refilterPending = false;
+    const int before = matchCount();
+    if (m_match) {
+        for (const TreeNode* node : m_changed) {
+            if (m_match->matches(*node))
+                m_found.insert(node);
+            else
+                m_found.erase(node);
+        }
+    }
+    m_changed.clear();
+    invalidateRowsFilter();
+    countChanged(before);
+}
+
+void TreeFilterModel::countChanged(int before) {
+    if (matchCount() != before)
+        emit matchCountChanged(matchCount());
+}
+
+bool TreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (!m_match || !m_tree)
+        return true;
+    const TreeNode* node = m_tree->nodeAt(m_tree->index(sourceRow, 0, sourceParent));
+    return node && (node == m_pinned || m_found.count(node) > 0);
+}
+
+} // namespace pellor
