@@ -19,12 +19,13 @@ ConfigTreeView::ConfigTreeView(QWidget* parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
+    // Nodes shown by making them current expand their ancestors: those count as the user's.
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) {
-        if (!m_quiet && !isFiltered())
+        if (!isFiltered())
             emit nodeExpanded(i);
     });
     connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
-        if (!m_quiet && !isFiltered())
+        if (!isFiltered())
             emit nodeCollapsed(i);
     });
     // While filtered, what comes into view comes expanded.
@@ -33,12 +34,12 @@ ConfigTreeView::ConfigTreeView(QWidget* parent)
                 if (isFiltered())
                     expandShownRows(parent, first, last);
             });
-    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
-        if (isFiltered()) {
-            Quiet quiet(m_quiet);
-            expandAll();
-        }
-    });
+}
+
+void ConfigTreeView::reset() {
+    QTreeView::reset();
+    if (isFiltered()) // a new match, or the tree's bulk work: everything shown is expanded
+        expandAll();
 }
 
 ConfigTreeView::~ConfigTreeView() = default;
@@ -72,7 +73,7 @@ void ConfigTreeView::setFilter(const QString& text, ItemMatch::Field field) {
         QTreeView::setModel(m_filter);
         expandAll();
     } else {
-        // The filter model's reset expands everything again.
+        // The filter model's reset expands everything again (reset()).
         m_filter->setPinned(current);
         m_filter->setMatch(text, field);
     }

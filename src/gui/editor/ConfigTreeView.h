@@ -52,6 +52,7 @@ public:
     bool isExpanded(const QModelIndex& index) const;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex sourceIndexAt(const QPoint& point) const;
+    void reset() override;
     // The view's own index for an index of the tree model, and back.
     QModelIndex viewIndex(const QModelIndex& index) const;
     QModelIndex treeIndex(const QModelIndex& index) const;
