@@ -10,7 +10,10 @@ namespace pellor {
 
 TreeFilterModel::TreeFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setRecursiveFilteringEnabled(true);
-    setDynamicSortFilter(true);
+    // Rows are filtered again by refilterNow(), once per batch of changes: the proxy's own
+    // refiltering of each changed row asks the parent's every child again (recursive
+    // filtering), which made a replace in 10,000 items take half a minute.
+    setDynamicSortFilter(false);
 }
 
 void TreeFilterModel::setSourceModel(QAbstractItemModel* model) {
@@ -61,16 +64,18 @@ void TreeFilterModel::setMatch(const QString& text, ItemMatch::Field field) {
     const bool narrower = m_match && field == m_field && m_changed.empty() &&
                           text.toCaseFolded().contains(m_text.toCaseFolded());
     const int before = matchCount();
-    beginResetModel();
     m_match.emplace(text, field);
     m_text = text;
     m_field = field;
     if (narrower) {
         for (auto it = m_found.begin(); it != m_found.end();)
             it = m_match->matches(**it) ? std::next(it) : m_found.erase(it);
-    } else {
-        matchAll();
+        if (matchCount() == before)
+            return; // the same items: the view stays as it is
     }
+    beginResetModel();
+    if (!narrower)
+        matchAll();
     m_refilterPending = false;
     m_changed.clear();
     endResetModel();
@@ -165,6 +170,20 @@ void TreeFilterModel::refilterNow() {
 void TreeFilterModel::countChanged(int before) {
     if (matchCount() != before)
         emit matchCountChanged(matchCount());
+}
+
+bool TreeFilterModel::hasChildren(const QModelIndex& parent) const {
+    // A leaf is answered from the tree: the proxy would otherwise keep a mapping of its own
+    // for each of them (100,000 items expanded: 20 MB and much of the time).
+    if (parent.isValid() && m_tree && !m_tree->hasChildren(mapToSource(parent)))
+        return false;
+    return QSortFilterProxyModel::hasChildren(parent);
+}
+
+int TreeFilterModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() && m_tree && !m_tree->hasChildren(mapToSource(parent)))
+        return 0;
+    return QSortFilterProxyModel::rowCount(parent);
 }
 
 bool TreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

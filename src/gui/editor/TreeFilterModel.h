@@ -43,6 +43,9 @@ public:
     void setPinned(const TreeNode* node, bool now = false);
     const TreeNode* pinned() const { return m_pinned; }
 
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+
     // The fields of the node's object changed: it is matched again once the events of the
     // moment are handled.
     void nodeFieldsChanged(const TreeNode* node);
