@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace pellor {
 
 TreeFilterModel::TreeFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
@@ -32,13 +34,17 @@ void TreeFilterModel::setSourceModel(QAbstractItemModel* model) {
         m_sourceConnections << connect(m_tree, &QAbstractItemModel::rowsInserted, this,
                                        [this, eachRow](const QModelIndex& parent, int first, int last) {
                                            const int before = matchCount();
-                                           eachRow(parent, first, last, [this](const TreeNode& n) { matchSubtree(n); });
+                                           std::vector<const TreeNode*> found;
+                                           eachRow(parent, first, last, [&](const TreeNode& n) { matchSubtree(n, found); });
+                                           add(std::move(found));
                                            countChanged(before);
                                        });
         m_sourceConnections << connect(m_tree, &QAbstractItemModel::rowsAboutToBeRemoved, this,
                                        [this, eachRow](const QModelIndex& parent, int first, int last) {
                                            const int before = matchCount();
-                                           eachRow(parent, first, last, [this](const TreeNode& n) { forgetSubtree(n); });
+                                           std::vector<const TreeNode*> leaving;
+                                           eachRow(parent, first, last, [&](const TreeNode& n) { forgetSubtree(n, leaving); });
+                                           remove(std::move(leaving));
                                            countChanged(before);
                                        });
         m_sourceConnections << connect(m_tree, &QAbstractItemModel::dataChanged, this,
@@ -68,8 +74,7 @@ void TreeFilterModel::setMatch(const QString& text, ItemMatch::Field field) {
     m_text = text;
     m_field = field;
     if (narrower) {
-        for (auto it = m_found.begin(); it != m_found.end();)
-            it = m_match->matches(**it) ? std::next(it) : m_found.erase(it);
+        std::erase_if(m_found, [this](const TreeNode* n) { return !m_match->matches(*n); });
         if (matchCount() == before)
             return; // the same items: the view stays as it is
     }
@@ -98,26 +103,46 @@ void TreeFilterModel::matchAll() {
     m_found.clear();
     if (!m_match || !m_tree)
         return;
-    for (const TreeNode* n : ItemSearch::matching(m_tree->tree(), *m_match))
-        m_found.insert(n);
+    m_found = ItemSearch::matching(m_tree->tree(), *m_match);
+    std::sort(m_found.begin(), m_found.end());
 }
 
-void TreeFilterModel::matchSubtree(const TreeNode& node) {
+bool TreeFilterModel::isMatch(const TreeNode* node) const {
+    return std::binary_search(m_found.begin(), m_found.end(), node);
+}
+
+void TreeFilterModel::add(std::vector<const TreeNode*> nodes) {
+    if (nodes.empty())
+        return;
+    std::sort(nodes.begin(), nodes.end());
+    const auto middle = m_found.insert(m_found.end(), nodes.begin(), nodes.end()) - m_found.begin();
+    std::inplace_merge(m_found.begin(), m_found.begin() + middle, m_found.end());
+    m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+}
+
+void TreeFilterModel::remove(std::vector<const TreeNode*> nodes) {
+    if (nodes.empty())
+        return;
+    std::sort(nodes.begin(), nodes.end());
+    std::erase_if(m_found, [&nodes](const TreeNode* n) { return std::binary_search(nodes.begin(), nodes.end(), n); });
+}
+
+void TreeFilterModel::matchSubtree(const TreeNode& node, std::vector<const TreeNode*>& found) const {
     if (!m_match)
         return;
     if (m_match->matches(node))
-        m_found.insert(&node);
+        found.push_back(&node);
     for (const auto& child : node.children())
-        matchSubtree(*child);
+        matchSubtree(*child, found);
 }
 
-void TreeFilterModel::forgetSubtree(const TreeNode& node) {
-    m_found.erase(&node);
+void TreeFilterModel::forgetSubtree(const TreeNode& node, std::vector<const TreeNode*>& leaving) {
+    leaving.push_back(&node);
     m_changed.erase(&node);
     if (m_pinned == &node)
         m_pinned = nullptr;
     for (const auto& child : node.children())
-        forgetSubtree(*child);
+        forgetSubtree(*child, leaving);
 }
 
 void TreeFilterModel::nodeFieldsChanged(const TreeNode* node) {
@@ -155,12 +180,12 @@ void TreeFilterModel::refilterNow() {
     m_refilterPending = false;
     const int before = matchCount();
     if (m_match) {
-        for (const TreeNode* node : m_changed) {
-            if (m_match->matches(*node))
-                m_found.insert(node);
-            else
-                m_found.erase(node);
-        }
+        std::vector<const TreeNode*> now;
+        std::vector<const TreeNode*> notNow;
+        for (const TreeNode* node : m_changed)
+            (m_match->matches(*node) ? now : notNow).push_back(node);
+        remove(std::move(notNow));
+        add(std::move(now));
     }
     m_changed.clear();
     invalidateRowsFilter();
@@ -190,7 +215,7 @@ bool TreeFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
     if (!m_match || !m_tree)
         return true;
     const TreeNode* node = m_tree->nodeAt(m_tree->index(sourceRow, 0, sourceParent));
-    return node && (node == m_pinned || m_found.count(node) > 0);
+    return node && (node == m_pinned || isMatch(node));
 }
 
 } // namespace pellor

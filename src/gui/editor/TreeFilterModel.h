@@ -5,6 +5,7 @@
 #include <QSortFilterProxyModel>
 #include <optional>
 #include <unordered_set>
+#include <vector>
 
 namespace pellor {
 
@@ -35,7 +36,7 @@ public:
     QString matchText() const { return m_text; }
     ItemMatch::Field matchField() const { return m_field; }
 
-    bool isMatch(const TreeNode* node) const { return m_found.count(node) > 0; }
+    bool isMatch(const TreeNode* node) const;
     int matchCount() const { return int(m_found.size()); }
 
     // The node kept in view besides the matches. now: the view follows at once; otherwise
@@ -58,8 +59,10 @@ protected:
 
 private:
     void matchAll();
-    void matchSubtree(const TreeNode& node);
-    void forgetSubtree(const TreeNode& node);
+    void matchSubtree(const TreeNode& node, std::vector<const TreeNode*>& found) const;
+    void forgetSubtree(const TreeNode& node, std::vector<const TreeNode*>& leaving);
+    void add(std::vector<const TreeNode*> nodes);
+    void remove(std::vector<const TreeNode*> nodes);
     void scheduleRefilter();
     void refilterNow();
     void countChanged(int before);
@@ -68,7 +71,7 @@ private:
     std::optional<ItemMatch> m_match;
     QString m_text;
     ItemMatch::Field m_field = ItemMatch::Field::Any;
-    std::unordered_set<const TreeNode*> m_found;
+    std::vector<const TreeNode*> m_found; // sorted: a quarter of a hash set's memory
     std::unordered_set<const TreeNode*> m_changed; // to be matched again
     const TreeNode* m_pinned = nullptr;
     bool m_refilterPending = false;
