@@ -3983,5 +3983,215 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Message: a file handed to the running editor was not opened because the changes could not be saved or the pages could not be stored; %1% is its path.</extracomment>
         <translation>The file %1% was not opened.</translation>
     </message>
+    <message id="20100">
+        <source>&amp;Find...</source>
+        <extracomment>Edit menu (Ctrl+F): puts the focus in the filter box above the tree.</extracomment>
+        <translation>&amp;Find...</translation>
+    </message>
+    <message id="20101">
+        <source>Find &amp;Next</source>
+        <extracomment>Edit menu (F3): selects the next item the filter finds, in tree order.</extracomment>
+        <translation>Find &amp;Next</translation>
+    </message>
+    <message id="20102">
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Edit menu (Shift+F3): selects the previous item the filter finds.</extracomment>
+        <translation>Find Pre&amp;vious</translation>
+    </message>
+    <message id="20103">
+        <source>Find Refer&amp;ences</source>
+        <extracomment>Edit menu and tree pop-up: lists the items and controllers that refer to the selected item.</extracomment>
+        <translation>Find Refer&amp;ences</translation>
+    </message>
+    <message id="20104">
+        <source>Rep&amp;lace...</source>
+        <extracomment>Edit menu (Ctrl+H): replaces a text in one field of the items the filter finds.</extracomment>
+        <translation>Rep&amp;lace...</translation>
+    </message>
+    <message id="20105">
+        <source>Filter</source>
+        <extracomment>Accessible name of the filter box above the tree.</extracomment>
+        <translation>Filter</translation>
+    </message>
+    <message id="20106">
+        <source>Filter items</source>
+        <extracomment>Placeholder text of the filter box above the tree.</extracomment>
+        <translation>Filter items</translation>
+    </message>
+    <message id="20107">
+        <source>Field to filter by</source>
+        <extracomment>Accessible name of the field chooser beside the filter box.</extracomment>
+        <translation>Field to filter by</translation>
+    </message>
+    <message id="20108">
+        <source>Any</source>
+        <extracomment>Field chooser of the filter: every field below.</extracomment>
+        <translation>Any</translation>
+    </message>
+    <message id="20109">
+        <source>Name</source>
+        <extracomment>Field chooser of the filter: the item's name.</extracomment>
+        <translation>Name</translation>
+    </message>
+    <message id="20110">
+        <source>Variable Name</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's variable name.</extracomment>
+        <translation>Variable Name</translation>
+    </message>
+    <message id="20111">
+        <source>Description</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's description.</extracomment>
+        <translation>Description</translation>
+    </message>
+    <message id="20112">
+        <source>Link Item</source>
+        <extracomment>Field chooser of the filter and Replace window, References list: the item's link list.</extracomment>
+        <translation>Link Item</translation>
+    </message>
+    <message id="20113">
+        <source>EU Unit</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's engineering unit.</extracomment>
+        <translation>EU Unit</translation>
+    </message>
+    <message id="20114">
+        <source>%1% of %2% items</source>
+        <extracomment>Below the filter box: how many items match (%1%) of all items (%2%).</extracomment>
+        <translation>%1% of %2% items</translation>
+    </message>
+    <message id="20115">
+        <source>Continued from the top.</source>
+        <extracomment>Below the filter box: Find Next went past the last match and goes on from the first.</extracomment>
+        <translation>Continued from the top.</translation>
+    </message>
+    <message id="20116">
+        <source>Continued from the bottom.</source>
+        <extracomment>Below the filter box: Find Previous went past the first match and goes on from the last.</extracomment>
+        <translation>Continued from the bottom.</translation>
+    </message>
+    <message id="20117">
+        <source>No item matches.</source>
+        <extracomment>Below the filter box: the filter finds nothing.</extracomment>
+        <translation>No item matches.</translation>
+    </message>
+    <message id="20118">
+        <source>References</source>
+        <extracomment>Title of the dock that lists what refers to an item.</extracomment>
+        <translation>References</translation>
+    </message>
+    <message id="20119">
+        <source>%2% references to %1%</source>
+        <extracomment>References dock: %1% is the item (controller\item), %2% the number of references listed.</extracomment>
+        <translation>%2% references to %1%</translation>
+    </message>
+    <message id="20120">
+        <source>Nothing refers to %1%.</source>
+        <extracomment>References dock: no item links to the item %1% and no trigger watches it.</extracomment>
+        <translation>Nothing refers to %1%.</translation>
+    </message>
+    <message id="20121">
+        <source>Trigger</source>
+        <extracomment>References dock: the reference is a controller's trigger.</extracomment>
+        <translation>Trigger</translation>
+    </message>
+    <message id="20122">
+        <source>Reference list</source>
+        <extracomment>Accessible name of the list in the References dock.</extracomment>
+        <translation>Reference list</translation>
+    </message>
+    <message id="20123">
+        <source>Replace</source>
+        <extracomment>Title of the Replace window.</extracomment>
+        <translation>Replace</translation>
+    </message>
+    <message id="20124">
+        <source>&amp;Find what:</source>
+        <extracomment>Replace window: the text to find.</extracomment>
+        <translation>&amp;Find what:</translation>
+    </message>
+    <message id="20125">
+        <source>Re&amp;place with:</source>
+        <extracomment>Replace window: the replacement.</extracomment>
+        <translation>Re&amp;place with:</translation>
+    </message>
+    <message id="20126">
+        <source>In fi&amp;eld:</source>
+        <extracomment>Replace window: the field of the items the text is replaced in.</extracomment>
+        <translation>In fi&amp;eld:</translation>
+    </message>
+    <message id="20127">
+        <source>%1% items will change.</source>
+        <extracomment>Replace window: preview of how many items a replace changes.</extracomment>
+        <translation>%1% items will change.</translation>
+    </message>
+    <message id="20128">
+        <source>Replace in %1% items</source>
+        <extracomment>Name of the undoable step of a replace (after Undo/Redo in the Edit menu).</extracomment>
+        <translation>Replace in %1% items</translation>
+    </message>
+    <message id="20129">
+        <source>&amp;Replace</source>
+        <extracomment>Replace window: the button that replaces.</extracomment>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message id="20130">
+        <source>Cancel</source>
+        <extracomment>Replace window: closes it without replacing.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message id="20131">
+        <source>Nothing was replaced: the %2% of %1% would be refused (%3%).</source>
+        <extracomment>Replace refused: %1% is the item, %2% the field, %3% the reason (texts 20132 to 20134).</extracomment>
+        <translation>Nothing was replaced: the %2% of %1% would be refused (%3%).</translation>
+    </message>
+    <message id="20132">
+        <source>longer than a configuration document can hold</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>longer than a configuration document can hold</translation>
+    </message>
+    <message id="20133">
+        <source>the variable name would be empty</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>the variable name would be empty</translation>
+    </message>
+    <message id="20134">
+        <source>a line break in a one-line field</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>a line break in a one-line field</translation>
+    </message>
+    <message id="20135">
+        <source>Nothing to replace: no item's %1% holds &quot;%2%&quot;.</source>
+        <extracomment>Replace: no item in scope holds the text in the field (%1% the field, %2% the text).</extracomment>
+        <translation>Nothing to replace: no item's %1% holds &quot;%2%&quot;.</translation>
+    </message>
+    <message id="20136">
+        <source>Replaced in %1% items.</source>
+        <extracomment>Below the filter box after a replace.</extracomment>
+        <translation>Replaced in %1% items.</translation>
+    </message>
+    <message id="20137">
+        <source>Node</source>
+        <extracomment>References dock: column of the referring node.</extracomment>
+        <translation>Node</translation>
+    </message>
+    <message id="20138">
+        <source>Reference</source>
+        <extracomment>References dock: column of the link entry or trigger that names the item.</extracomment>
+        <translation>Reference</translation>
+    </message>
+    <message id="20139">
+        <source>The items whose field holds this text (letter case aside) and the nodes above them. Esc shows the whole tree again.</source>
+        <extracomment>Tool tip of the filter box above the tree.</extracomment>
+        <translation>The items whose field holds this text (letter case aside) and the nodes above them. Esc shows the whole tree again.</translation>
+    </message>
+    <message id="20140">
+        <source>Filter result</source>
+        <extracomment>Accessible name of the line below the filter box.</extracomment>
+        <translation>Filter result</translation>
+    </message>
+    <message id="20141">
+        <source>Refused: %1% (%2%).</source>
+        <extracomment>Replace window preview: the first item whose new value would be refused (%1%) and why (%2%).</extracomment>
+        <translation>Refused: %1% (%2%).</translation>
+    </message>
 </context>
 </TS>

@@ -3983,5 +3983,215 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
         <extracomment>Message: a file handed to the running editor was not opened because the changes could not be saved or the pages could not be stored; %1% is its path.</extracomment>
         <translation>ファイル %1% は開かれませんでした。</translation>
     </message>
+    <message id="20100">
+        <source>&amp;Find...</source>
+        <extracomment>Edit menu (Ctrl+F): puts the focus in the filter box above the tree.</extracomment>
+        <translation>検索(&amp;F)...</translation>
+    </message>
+    <message id="20101">
+        <source>Find &amp;Next</source>
+        <extracomment>Edit menu (F3): selects the next item the filter finds, in tree order.</extracomment>
+        <translation>次を検索(&amp;N)</translation>
+    </message>
+    <message id="20102">
+        <source>Find Pre&amp;vious</source>
+        <extracomment>Edit menu (Shift+F3): selects the previous item the filter finds.</extracomment>
+        <translation>前を検索(&amp;V)</translation>
+    </message>
+    <message id="20103">
+        <source>Find Refer&amp;ences</source>
+        <extracomment>Edit menu and tree pop-up: lists the items and controllers that refer to the selected item.</extracomment>
+        <translation>参照を検索(&amp;E)</translation>
+    </message>
+    <message id="20104">
+        <source>Rep&amp;lace...</source>
+        <extracomment>Edit menu (Ctrl+H): replaces a text in one field of the items the filter finds.</extracomment>
+        <translation>置換(&amp;L)...</translation>
+    </message>
+    <message id="20105">
+        <source>Filter</source>
+        <extracomment>Accessible name of the filter box above the tree.</extracomment>
+        <translation>フィルタ</translation>
+    </message>
+    <message id="20106">
+        <source>Filter items</source>
+        <extracomment>Placeholder text of the filter box above the tree.</extracomment>
+        <translation>アイテムを絞り込み</translation>
+    </message>
+    <message id="20107">
+        <source>Field to filter by</source>
+        <extracomment>Accessible name of the field chooser beside the filter box.</extracomment>
+        <translation>絞り込むフィールド</translation>
+    </message>
+    <message id="20108">
+        <source>Any</source>
+        <extracomment>Field chooser of the filter: every field below.</extracomment>
+        <translation>すべて</translation>
+    </message>
+    <message id="20109">
+        <source>Name</source>
+        <extracomment>Field chooser of the filter: the item's name.</extracomment>
+        <translation>名前</translation>
+    </message>
+    <message id="20110">
+        <source>Variable Name</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's variable name.</extracomment>
+        <translation>変数名</translation>
+    </message>
+    <message id="20111">
+        <source>Description</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's description.</extracomment>
+        <translation>説明</translation>
+    </message>
+    <message id="20112">
+        <source>Link Item</source>
+        <extracomment>Field chooser of the filter and Replace window, References list: the item's link list.</extracomment>
+        <translation>リンクアイテム</translation>
+    </message>
+    <message id="20113">
+        <source>EU Unit</source>
+        <extracomment>Field chooser of the filter and Replace window: the item's engineering unit.</extracomment>
+        <translation>工業単位</translation>
+    </message>
+    <message id="20114">
+        <source>%1% of %2% items</source>
+        <extracomment>Below the filter box: how many items match (%1%) of all items (%2%).</extracomment>
+        <translation>%2% 個中 %1% 個のアイテム</translation>
+    </message>
+    <message id="20115">
+        <source>Continued from the top.</source>
+        <extracomment>Below the filter box: Find Next went past the last match and goes on from the first.</extracomment>
+        <translation>先頭から続けて検索しました。</translation>
+    </message>
+    <message id="20116">
+        <source>Continued from the bottom.</source>
+        <extracomment>Below the filter box: Find Previous went past the first match and goes on from the last.</extracomment>
+        <translation>末尾から続けて検索しました。</translation>
+    </message>
+    <message id="20117">
+        <source>No item matches.</source>
+        <extracomment>Below the filter box: the filter finds nothing.</extracomment>
+        <translation>一致するアイテムはありません。</translation>
+    </message>
+    <message id="20118">
+        <source>References</source>
+        <extracomment>Title of the dock that lists what refers to an item.</extracomment>
+        <translation>参照</translation>
+    </message>
+    <message id="20119">
+        <source>%2% references to %1%</source>
+        <extracomment>References dock: %1% is the item (controller\item), %2% the number of references listed.</extracomment>
+        <translation>%1% への参照: %2% 件</translation>
+    </message>
+    <message id="20120">
+        <source>Nothing refers to %1%.</source>
+        <extracomment>References dock: no item links to the item %1% and no trigger watches it.</extracomment>
+        <translation>%1% を参照しているものはありません。</translation>
+    </message>
+    <message id="20121">
+        <source>Trigger</source>
+        <extracomment>References dock: the reference is a controller's trigger.</extracomment>
+        <translation>トリガ</translation>
+    </message>
+    <message id="20122">
+        <source>Reference list</source>
+        <extracomment>Accessible name of the list in the References dock.</extracomment>
+        <translation>参照の一覧</translation>
+    </message>
+    <message id="20123">
+        <source>Replace</source>
+        <extracomment>Title of the Replace window.</extracomment>
+        <translation>置換</translation>
+    </message>
+    <message id="20124">
+        <source>&amp;Find what:</source>
+        <extracomment>Replace window: the text to find.</extracomment>
+        <translation>検索する文字列(&amp;F):</translation>
+    </message>
+    <message id="20125">
+        <source>Re&amp;place with:</source>
+        <extracomment>Replace window: the replacement.</extracomment>
+        <translation>置換後の文字列(&amp;P):</translation>
+    </message>
+    <message id="20126">
+        <source>In fi&amp;eld:</source>
+        <extracomment>Replace window: the field of the items the text is replaced in.</extracomment>
+        <translation>フィールド(&amp;E):</translation>
+    </message>
+    <message id="20127">
+        <source>%1% items will change.</source>
+        <extracomment>Replace window: preview of how many items a replace changes.</extracomment>
+        <translation>%1% 個のアイテムが変更されます。</translation>
+    </message>
+    <message id="20128">
+        <source>Replace in %1% items</source>
+        <extracomment>Name of the undoable step of a replace (after Undo/Redo in the Edit menu).</extracomment>
+        <translation>%1% 個のアイテムで置換</translation>
+    </message>
+    <message id="20129">
+        <source>&amp;Replace</source>
+        <extracomment>Replace window: the button that replaces.</extracomment>
+        <translation>置換(&amp;R)</translation>
+    </message>
+    <message id="20130">
+        <source>Cancel</source>
+        <extracomment>Replace window: closes it without replacing.</extracomment>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="20131">
+        <source>Nothing was replaced: the %2% of %1% would be refused (%3%).</source>
+        <extracomment>Replace refused: %1% is the item, %2% the field, %3% the reason (texts 20132 to 20134).</extracomment>
+        <translation>置換しませんでした: %1% の%2%が受け付けられません (%3%)。</translation>
+    </message>
+    <message id="20132">
+        <source>longer than a configuration document can hold</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>構成ドキュメントに保存できる長さを超えます</translation>
+    </message>
+    <message id="20133">
+        <source>the variable name would be empty</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>変数名が空になります</translation>
+    </message>
+    <message id="20134">
+        <source>a line break in a one-line field</source>
+        <extracomment>Reason of a refused replace.</extracomment>
+        <translation>1 行のフィールドに改行が入ります</translation>
+    </message>
+    <message id="20135">
+        <source>Nothing to replace: no item's %1% holds &quot;%2%&quot;.</source>
+        <extracomment>Replace: no item in scope holds the text in the field (%1% the field, %2% the text).</extracomment>
+        <translation>置換するものはありません: &quot;%2%&quot; を含む%1%はありません。</translation>
+    </message>
+    <message id="20136">
+        <source>Replaced in %1% items.</source>
+        <extracomment>Below the filter box after a replace.</extracomment>
+        <translation>%1% 個のアイテムで置換しました。</translation>
+    </message>
+    <message id="20137">
+        <source>Node</source>
+        <extracomment>References dock: column of the referring node.</extracomment>
+        <translation>ノード</translation>
+    </message>
+    <message id="20138">
+        <source>Reference</source>
+        <extracomment>References dock: column of the link entry or trigger that names the item.</extracomment>
+        <translation>参照</translation>
+    </message>
+    <message id="20139">
+        <source>The items whose field holds this text (letter case aside) and the nodes above them. Esc shows the whole tree again.</source>
+        <extracomment>Tool tip of the filter box above the tree.</extracomment>
+        <translation>フィールドにこの文字列を含むアイテムとその上位ノードを表示します (大文字と小文字は区別しません)。Esc でツリー全体に戻ります。</translation>
+    </message>
+    <message id="20140">
+        <source>Filter result</source>
+        <extracomment>Accessible name of the line below the filter box.</extracomment>
+        <translation>絞り込みの結果</translation>
+    </message>
+    <message id="20141">
+        <source>Refused: %1% (%2%).</source>
+        <extracomment>Replace window preview: the first item whose new value would be refused (%1%) and why (%2%).</extracomment>
+        <translation>受け付けられません: %1% (%2%)。</translation>
+    </message>
 </context>
 </TS>

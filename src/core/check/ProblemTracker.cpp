@@ -129,10 +129,12 @@ void ProblemTracker::collectAffected(const TreeNode& node, bool withSubtree,
                 addReferrers(name);
     }
     // Siblings named alike (letter case aside), now or before the change: a name in another
-    // letter case is reported on the later of the two.
-    if (const TreeNode* parent = node.parent()) {
+    // letter case is reported on the later of the two. A node whose text stayed the same (a
+    // change of fields) changes nothing for its siblings.
+    const auto it = m_entries.find(&node);
+    const bool renamed = it == m_entries.end() || it->second.text != node.text();
+    if (const TreeNode* parent = renamed || withSubtree ? node.parent() : nullptr) {
         const QString& now = node.text();
-        const auto it = m_entries.find(&node);
         const QString& before = it != m_entries.end() ? it->second.text : now;
         for (const auto& sibling : parent->children()) {
             const QString& text = sibling->text();

@@ -27,6 +27,7 @@
 #include "gui/editor/CompareActions.h"
 #include "gui/editor/CompareDock.h"
 #include "gui/editor/CsvActions.h"
+#include "gui/editor/FindActions.h"
 #include "gui/editor/ProblemWatcher.h"
 #include "gui/editor/ProblemsDock.h"
 #include "gui/editor/ImageList.h"
@@ -91,6 +92,9 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     createPages();
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_actions->setRobotPages(m_pages->robotPages());
+    m_find = new FindActions(*m_document, *m_ui.tvList, m_ctx.prompter, m_ctx.locale, this,
+                             m_ui.mnuEdit, m_ui.mnuPopup,
+                             [this](const std::function<void()>& command) { runCommand(command); });
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
@@ -171,7 +175,7 @@ void frmPellorConfig::connectSignals() {
             mnuMain_Click(index);
         });
     }
-    connect(m_ui.tvList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_ui.tvList, &ConfigTreeView::currentNodeChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_ready)
                     return;
@@ -193,11 +197,11 @@ void frmPellorConfig::connectSignals() {
         if (TreeNode* node = m_model->nodeAt(pressed))
             NodeClick(node);
     });
-    connect(m_ui.tvList, &QTreeView::expanded, this, [this](const QModelIndex& i) {
+    connect(m_ui.tvList, &ConfigTreeView::nodeExpanded, this, [this](const QModelIndex& i) {
         if (TreeNode* n = m_model->nodeAt(i))
             n->setExpanded(true);
     });
-    connect(m_ui.tvList, &QTreeView::collapsed, this, [this](const QModelIndex& i) {
+    connect(m_ui.tvList, &ConfigTreeView::nodeCollapsed, this, [this](const QModelIndex& i) {
         TreeNode* n = m_model->nodeAt(i);
         if (!n)
             return;
@@ -309,7 +313,7 @@ void frmPellorConfig::updateHistoryActions() {
 }
 
 void frmPellorConfig::showPopupMenu(const QPoint& at) {
-    const QModelIndex index = m_ui.tvList->indexAt(at);
+    const QModelIndex index = m_ui.tvList->sourceIndexAt(at);
     if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
     showSelectedNode(m_model->nodeAt(index));
@@ -358,6 +362,7 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tabProperty->setAccessibleName(text(20023));
     m_compare->dock()->retranslate();
     m_problems->retranslate();
+    m_find->retranslate();
     AccessibleNames::nameControls(this);
     // The panels' starting texts are captions too ("Controller Name#3009").
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)

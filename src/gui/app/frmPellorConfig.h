@@ -21,6 +21,7 @@ class ProcessLauncher;
 class ConfigTreeModel;
 class CsvActions;
 class MainWindowPlacement;
+class FindActions;
 class MenuStates;
 class PropertyPages;
 class ServiceManager;
@@ -102,6 +103,7 @@ public:
     CsvActions& csvActions() const { return *m_csv; }
     CompareActions& compareActions() const { return *m_compare; }
     ProblemWatcher& problems() const { return *m_problems; }
+    FindActions& findActions() const { return *m_find; }
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
     ActionCommands& actionCommands() const { return *m_actionCommands; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<CsvActions> m_csv;
     CompareActions* m_compare = nullptr; // a child of the window, with its dock
     ProblemWatcher* m_problems = nullptr; // a child of the window, with its dock
+    FindActions* m_find = nullptr;        // a child of the window, with its box and dock
     std::unique_ptr<TreeActions> m_actions;
     std::unique_ptr<ServiceManager> m_ownServices; // when the context brings none
     ServiceManager* m_services = nullptr;

@@ -214,6 +214,8 @@ void PropertyPages::fieldsChanged(TreeNode* node) {
             emit treeToolTipChanged(item->LinkItem.isEmpty()
                                        ? QString()
                                        : m_locale.GetStringArgs(kLinkToolTip, {item->LinkItem}));
+    } else {
+        return; // a node the pages do not show (one of many a replace changes)
     }
     // What can be changed follows what the pages now show.
     applyAttributeRule();

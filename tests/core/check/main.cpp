@@ -6,12 +6,16 @@
 int runConfigurationCheckTests(int argc, char** argv);
 int runItemMatchTests(int argc, char** argv);
 int runProblemTrackerTests(int argc, char** argv);
+int runItemReferencesTests(int argc, char** argv);
+int runItemReplaceTests(int argc, char** argv);
+int runItemSearchTests(int argc, char** argv);
 
 int main(int argc, char** argv) {
     pellor::testing::isolateFromMachine();
     QCoreApplication app(argc, argv);
     int failures = 0;
-    for (auto run : {runConfigurationCheckTests, runItemMatchTests, runProblemTrackerTests})
+    for (auto run : {runConfigurationCheckTests, runItemMatchTests, runProblemTrackerTests,
+                     runItemReferencesTests, runItemReplaceTests, runItemSearchTests})
         failures += run(argc, argv);
     return failures == 0 ? 0 : 1;
 }

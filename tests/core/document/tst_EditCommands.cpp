@@ -11,6 +11,7 @@
 #include "core/document/commands/AddNode.h"
 #include "core/document/commands/RemoveNodes.h"
 #include "core/document/commands/RenameNode.h"
+#include "core/document/commands/ReplaceInItems.h"
 #include "core/document/commands/SetObjectFields.h"
 #include "core/document/commands/SortChildren.h"
 #include "core/model/NodeTree.h"
@@ -133,6 +134,14 @@ private slots:
         });
         QTest::newRow("set workspace fields") << Edit([](Doc& d) {
             setFields(d, "Engine", {{"m_lRetryCnt", qint32(-1)}, {"m_strDefCtrlName", QStringLiteral("RC2")}});
+        });
+        QTest::newRow("replace in the descriptions of several items") << Edit([](Doc& d) {
+            d.doc.push(new ReplaceInItems(
+                d.doc, "m_strDescription",
+                {{d.node("Engine\\RC1\\G1\\Temp"), QStringLiteral("窯の温度")},
+                 {d.node("Engine\\RC2\\温度"), QStringLiteral("説明")},
+                 {d.node("Engine\\RC1\\Pressure"), QStringLiteral("new")}},
+                QStringLiteral("Replace in 3 items")));
         });
         QTest::newRow("sort a controller") << Edit([](Doc& d) {
             addObject(d, item("RC1", "Flow"));
