@@ -30,9 +30,6 @@ public:
                    const std::vector<Value>& values, const QString& text);
     ~ReplaceInItems() override;
 
-    // The number of items whose text really changes.
-    int changedItems() const { return int(m_changes.size()); }
-
     void redo() override;
     void undo() override;
 
