@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target plrbench plrguibench plreditbench
+cmake --build --preset release --target plrbench plrguibench plreditbench plrfindbench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 build/release/bin/plrbench "$work"
@@ -13,3 +13,5 @@ echo
 build/release/bin/plrguibench "$work"
 echo
 build/release/bin/plreditbench "$work"
+echo
+build/release/bin/plrfindbench "$work"

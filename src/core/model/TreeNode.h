@@ -54,15 +54,9 @@ public:
     void setText(const QString& text);
 
     qint32 image() const { return m_image; }
-    void setImage(qint32 index) {
-        if (m_image != index)
-            m_image = index, changed();
-    }
+    void setImage(qint32 index) { m_image = index, changed(); }
     qint32 selectedImage() const { return m_selectedImage; }
-    void setSelectedImage(qint32 index) {
-        if (m_selectedImage != index)
-            m_selectedImage = index, changed();
-    }
+    void setSelectedImage(qint32 index) { m_selectedImage = index, changed(); }
     qint32 expandedImage() const { return m_expandedImage; }
     void setExpandedImage(qint32 index) { m_expandedImage = index; }
 

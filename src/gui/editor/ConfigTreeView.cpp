@@ -46,10 +46,9 @@ ConfigTreeView::~ConfigTreeView() = default;
 
 void ConfigTreeView::setModel(QAbstractItemModel* model) {
     m_tree = qobject_cast<ConfigTreeModel*>(model);
-    if (isFiltered())
-        m_filter->clearMatch();
-    m_filter->setSourceModel(nullptr);
     QTreeView::setModel(model);
+    m_filter->clearMatch();
+    m_filter->setSourceModel(nullptr);
 }
 
 bool ConfigTreeView::isFiltered() const {
@@ -83,8 +82,10 @@ void ConfigTreeView::setFilter(const QString& text, ItemMatch::Field field) {
 void ConfigTreeView::showUnfiltered(const TreeNode* current) {
     {
         Quiet quiet(m_quiet);
-        m_filter->clearMatch();
+        // The view leaves the filter first: clearing the match while shown would lay out the
+        // whole tree expanded for nothing.
         QTreeView::setModel(m_tree);
+        m_filter->clearMatch();
         m_filter->setSourceModel(nullptr);
         expandStoredState();
     }

@@ -30,7 +30,6 @@ public:
 
     // The tree's model (a ConfigTreeModel); the view shows it through the filter when on.
     void setModel(QAbstractItemModel* model) override;
-    ConfigTreeModel* treeModel() const { return m_tree; }
     TreeFilterModel& filterModel() const { return *m_filter; }
 
     // True from a mouse press in the view until its release or the end of the drag it started.

@@ -43,11 +43,16 @@ FindBar::FindBar(TextSource text, QWidget* parent) : QWidget(parent), m_text(std
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblFindStatus"));
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_box, 0, 0);
-    layout->addWidget(m_field, 0, 1);
-    layout->addWidget(m_status, 1, 0, 1, 2);
-    layout->setColumnStretch(0, 1);
-    m_status->hide();
+    // The box takes the pane's width; the field chooser and the count share the line below,
+    // so a narrow tree pane still shows the text typed.
+    m_box->setMinimumWidth(60);
+    m_field->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_status->setMinimumWidth(0);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    layout->addWidget(m_box, 0, 0, 1, 2);
+    layout->addWidget(m_field, 1, 0);
+    layout->addWidget(m_status, 1, 1);
+    layout->setColumnStretch(1, 1);
     connect(m_box, &QLineEdit::textChanged, this, [this] { emit filterChanged(this->text(), field()); });
     connect(m_field, &QComboBox::currentIndexChanged, this, [this] {
         if (!this->text().isEmpty())
@@ -78,7 +83,7 @@ void FindBar::clear() {
 
 void FindBar::showStatus(const QString& status) {
     m_status->setText(status);
-    m_status->setVisible(!status.isEmpty());
+    m_status->setToolTip(status);
 }
 
 void FindBar::retranslate() {

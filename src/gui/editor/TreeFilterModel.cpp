@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 
 namespace pellor {
 
@@ -115,9 +116,10 @@ void TreeFilterModel::add(std::vector<const TreeNode*> nodes) {
     if (nodes.empty())
         return;
     std::sort(nodes.begin(), nodes.end());
-    const auto middle = m_found.insert(m_found.end(), nodes.begin(), nodes.end()) - m_found.begin();
-    std::inplace_merge(m_found.begin(), m_found.begin() + middle, m_found.end());
-    m_found.erase(std::unique(m_found.begin(), m_found.end()), m_found.end());
+    std::vector<const TreeNode*> merged;
+    merged.reserve(m_found.size() + nodes.size());
+    std::set_union(m_found.begin(), m_found.end(), nodes.begin(), nodes.end(), std::back_inserter(merged));
+    m_found.swap(merged);
 }
 
 void TreeFilterModel::remove(std::vector<const TreeNode*> nodes) {

@@ -26,7 +26,6 @@ public:
 
     // The tree's model (a ConfigTreeModel); nullptr stops following it.
     void setSourceModel(QAbstractItemModel* model) override;
-    ConfigTreeModel* treeModel() const { return m_tree; }
 
     // Shows what the match finds. Typing on (a text that holds the previous one, same field)
     // looks only at what the previous text found.
@@ -42,7 +41,6 @@ public:
     // The node kept in view besides the matches. now: the view follows at once; otherwise
     // once the events of the moment are handled.
     void setPinned(const TreeNode* node, bool now = false);
-    const TreeNode* pinned() const { return m_pinned; }
 
     bool hasChildren(const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;

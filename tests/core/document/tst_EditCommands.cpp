@@ -143,6 +143,10 @@ private slots:
                  {d.node("Engine\\RC1\\Pressure"), QStringLiteral("new")}},
                 QStringLiteral("Replace in 3 items")));
         });
+        QTest::newRow("replace a whole link list, its image with it") << Edit([](Doc& d) {
+            d.doc.push(new ReplaceInItems(d.doc, "LinkItem", {{d.node("Engine\\RC1\\Pressure"), QString()}},
+                                          QStringLiteral("Replace in 1 items")));
+        });
         QTest::newRow("sort a controller") << Edit([](Doc& d) {
             addObject(d, item("RC1", "Flow"));
             sortNode(d, "Engine\\RC1");
