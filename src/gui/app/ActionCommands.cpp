@@ -57,7 +57,7 @@ void ActionCommands::setProgramFolder(const QString& folder) {
     m_programFolder = ProgramPaths::withTrailingSlash(folder);
 }
 
-void ActionCommands::mnuActionItem_Click(int index) {
+void ActionCommands::runEntry(int index) {
     if (const std::optional<Command> command = CommandTable::at(Place::Action, index))
         run(*command);
 }
@@ -97,7 +97,7 @@ void ActionCommands::run(Command command) {
     emit availabilityChanged();
 }
 
-void ActionCommands::tbarServiceButton_Click(bool pressed) {
+void ActionCommands::toggleService(bool pressed) {
     run(pressed ? Command::ServiceStart : Command::ServiceStop);
 }
 
@@ -186,13 +186,13 @@ void ActionCommands::RunCmd() {
     launch(words.first(), words.mid(1));
 }
 
-void ActionCommands::mnuHelpManual_Click() {
+void ActionCommands::showManual() {
     const qint64 viewer = m_guide.ShellStart(0, QStringLiteral("open"), manualPath(), NormalWindow);
     if (viewer == 0)
         m_locale.ShowMessage(m_prompter, 437, MessageStyle::OkOnly + MessageStyle::Exclamation);
 }
 
-void ActionCommands::mnuHelpVersion_Click() {
+void ActionCommands::showVersion() {
     QString text = m_locale.GetStringArgs(105, {ProgramPaths::programName(),
                                                 QString::number(m_version.majorVersion()),
                                                 QString::number(m_version.minorVersion()),

@@ -55,13 +55,16 @@ public:
 
     // A command of the Action menu or the tool bar's tool buttons (others do nothing).
     void run(Command command);
-    // An entry of the Action menu by its number (separators and unknown numbers do nothing).
-    void mnuActionItem_Click(int index);
-    // The tool bar's service button: start when the click left it pressed, else stop.
-    void tbarServiceButton_Click(bool pressed);
-    // Help: the variant's manual, and the version box.
-    void mnuHelpManual_Click();
-    void mnuHelpVersion_Click();
+    // An entry of the Action menu by its number (separators and unknown numbers do nothing;
+    // mnuActionItem_Click).
+    void runEntry(int index);
+    // The tool bar's service button: start when the click left it pressed, else stop
+    // (tbarServiceButton_Click).
+    void toggleService(bool pressed);
+    // Help: the variant's manual (mnuHelpManual_Click) and the version box
+    // (mnuHelpVersion_Click).
+    void showManual();
+    void showVersion();
 
     // Where the server, its tools and the manual are looked for: the program folder,
     // ending in "/" (tests point it elsewhere).

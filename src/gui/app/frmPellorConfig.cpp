@@ -448,7 +448,7 @@ void frmPellorConfig::RebuildTitle() {
 }
 
 void frmPellorConfig::NodeClick(TreeNode* node) {
-    m_pages->tvList_NodeClick(node);
+    m_pages->showNode(node);
 }
 
 void frmPellorConfig::selectFirstNode() {

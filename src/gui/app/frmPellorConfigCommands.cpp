@@ -103,14 +103,14 @@ void frmPellorConfig::execute(Command command) {
         m_actions->CopyDdeString();
         break;
     case Command::ServiceToggle:
-        m_actionCommands->tbarServiceButton_Click(
+        m_actionCommands->toggleService(
             m_ui.action(Place::Toolbar, Command::ServiceToggle)->isChecked());
         break;
     case Command::Manual:
-        m_actionCommands->mnuHelpManual_Click();
+        m_actionCommands->showManual();
         break;
     case Command::Version:
-        m_actionCommands->mnuHelpVersion_Click();
+        m_actionCommands->showVersion();
         break;
     default:
         m_actionCommands->run(command); // the Action menu and the tool buttons

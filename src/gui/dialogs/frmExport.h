@@ -21,7 +21,9 @@ class modLocale;
 // two, "Item Name" and "IsGroupMember", always ticked), Select All and Clear, and OK, which
 // runs the import or export the owner supplies. The window only moves values: the owner sets
 // the mode and the target node, has the file chosen, and decides in its run function whether
-// the chooser may close (true) or stays open for another try (false).
+// the chooser may close (true) or stays open for another try (false). It serves the import as
+// much as the export and keeps the name frmExport the system gives it, like every other form,
+// so that its controls and messages are found under the names the system uses for them.
 class frmExport : public QDialog {
     Q_OBJECT
 

@@ -139,16 +139,16 @@ void PropertyPages::wirePages() {
             [this](const QString& text) { dropReference(true, text); });
     connect(m_item->cmdReferObjOpt, &QPushButton::clicked, this, &PropertyPages::showObjectOptions);
     connect(m_item->cmdReferLink, &QPushButton::clicked, this, &PropertyPages::startLinkMode);
-    connect(m_workspace->cmdDatabase, &QPushButton::clicked, this, &PropertyPages::cmdDatabase_Click);
-    connect(m_workspace->cmdUPnP, &QPushButton::clicked, this, &PropertyPages::cmdUPnP_Click);
+    connect(m_workspace->cmdDatabase, &QPushButton::clicked, this, &PropertyPages::editHistorySettings);
+    connect(m_workspace->cmdUPnP, &QPushButton::clicked, this, &PropertyPages::editDescription);
     connect(m_controller->cmdScriptEdit, &QPushButton::clicked, this,
-            [this] { cmdScriptEdit_Click(QApplication::keyboardModifiers()); });
+            [this] { editScript(QApplication::keyboardModifiers()); });
     connect(m_controller->cmdCtrlDetails, &QPushButton::clicked, this,
-            &PropertyPages::cmdCtrlDetails_Click);
-    connect(m_item->cmdDetails, &QPushButton::clicked, this, &PropertyPages::cmdDetails_Click);
+            &PropertyPages::editControllerDetails);
+    connect(m_item->cmdDetails, &QPushButton::clicked, this, &PropertyPages::editItemDetails);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (!m_settingTab)
-            tabProperty_Click(index);
+            showTab(index);
         m_frontTab = m_tabs->currentIndex();
     });
     connect(&m_document, &ConfigDocument::fieldsChanged, this, &PropertyPages::fieldsChanged);

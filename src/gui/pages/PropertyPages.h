@@ -75,8 +75,10 @@ signals:
 
 public:
     // ---- Showing nodes ----
-    void tvList_NodeClick(TreeNode* node);
-    void tabProperty_Click(int index);
+    // A node clicked in the tree: the pages written back, then the node shown (tvList_NodeClick).
+    void showNode(TreeNode* node);
+    // A tab brought to the front by the user (tabProperty_Click).
+    void showTab(int index);
     void PrintWorkspacePage();
     // The controller (item) page shows the node's object, or an empty one for none; the
     // node is held as the one the page shows.
@@ -115,12 +117,12 @@ public:
     const QStringList& itemNamesForDetails() const { return m_itemNames; }
 
     // ---- Detail dialogs, modal; their page is written back when they close ----
-    void cmdDatabase_Click();
-    void cmdUPnP_Click();
+    void editHistorySettings(); // cmdDatabase_Click
+    void editDescription();     // cmdUPnP_Click
     // keys: the modifiers held at the click (Ctrl+Shift offers the not-safe mode).
-    void cmdScriptEdit_Click(Qt::KeyboardModifiers keys);
-    void cmdCtrlDetails_Click();
-    void cmdDetails_Click();
+    void editScript(Qt::KeyboardModifiers keys); // cmdScriptEdit_Click
+    void editControllerDetails();              // cmdCtrlDetails_Click
+    void editItemDetails();                    // cmdDetails_Click
 
     // ---- Pop-ups ----
     // The object option pop-up for the selected item, modal; the item page is written back

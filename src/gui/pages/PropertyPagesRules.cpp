@@ -121,21 +121,21 @@ void PropertyPages::refreshImageFromPage(bool controller) {
 
 // ---- Detail dialogs ----
 
-void PropertyPages::cmdDatabase_Click() {
+void PropertyPages::editHistorySettings() {
     if (!TreeRules::isWorkspace(m_document.selectedNode()))
         return;
     m_dialogs->showHistory();
     WriteBackPages(0);
 }
 
-void PropertyPages::cmdUPnP_Click() {
+void PropertyPages::editDescription() {
     if (!TreeRules::isWorkspace(m_document.selectedNode()))
         return;
     m_dialogs->showDescription();
     WriteBackPages(0);
 }
 
-void PropertyPages::cmdScriptEdit_Click(Qt::KeyboardModifiers keys) {
+void PropertyPages::editScript(Qt::KeyboardModifiers keys) {
     TreeNode* node = m_document.selectedNode();
     const clsPellorController* ctrl = TreeRules::controllerOf(node);
     if (!ctrl)
@@ -144,7 +144,7 @@ void PropertyPages::cmdScriptEdit_Click(Qt::KeyboardModifiers keys) {
     WriteBackPages(1);
 }
 
-void PropertyPages::cmdCtrlDetails_Click() {
+void PropertyPages::editControllerDetails() {
     TreeNode* node = m_document.selectedNode();
     const clsPellorController* ctrl = TreeRules::controllerOf(node);
     if (!ctrl)
@@ -153,7 +153,7 @@ void PropertyPages::cmdCtrlDetails_Click() {
     WriteBackPages(1);
 }
 
-void PropertyPages::cmdDetails_Click() {
+void PropertyPages::editItemDetails() {
     TreeNode* node = m_document.selectedNode();
     const clsPellorItem* item = TreeRules::itemOf(node);
     if (!item)

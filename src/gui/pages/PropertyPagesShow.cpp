@@ -33,7 +33,7 @@ constexpr int kMsgNotShown = 347;
 
 // ---- Showing nodes ----
 
-void PropertyPages::tvList_NodeClick(TreeNode* node) {
+void PropertyPages::showNode(TreeNode* node) {
     if (!node || m_ignoreClicks)
         return;
     if (isLinkMode()) {
@@ -126,7 +126,7 @@ void PropertyPages::showFirstItemOf(TreeNode* ctrlNode) {
         m_robot->printItem(TreeRules::itemOf(shown) ? shown : nullptr);
 }
 
-void PropertyPages::tabProperty_Click(int index) {
+void PropertyPages::showTab(int index) {
     if (!CheckSamplingRate())
         return;
     for (int i = 0; i < 3; ++i)

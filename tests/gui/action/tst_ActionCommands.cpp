@@ -130,7 +130,7 @@ private slots:
         for (int answer : {MessageResult::Cancel, MessageResult::Ok}) {
             Commands c(variant);
             c.prompter.answerMessage(answer);
-            c.commands.mnuActionItem_Click(entry);
+            c.commands.runEntry(entry);
             const QString fileName = QFileInfo(executable).fileName();
             QCOMPARE(c.messages(), QStringList{c.locale.GetStringArgs(messageId, {fileName})});
             QCOMPARE(c.prompter.asked()[0].style, MessageStyle::OkCancel +
@@ -152,8 +152,8 @@ private slots:
 
     void ventorRegistersNothing() {
         Commands c(ProgramVariant::Ventor);
-        c.commands.mnuActionItem_Click(2);
-        c.commands.mnuActionItem_Click(3);
+        c.commands.runEntry(2);
+        c.commands.runEntry(3);
         QVERIFY(c.prompter.asked().isEmpty());
         QVERIFY(c.launcher.launches.isEmpty());
     }
@@ -163,7 +163,7 @@ private slots:
         c.launcher.fail(c.folder() + "Pellor", "No such file or directory");
         c.prompter.answerMessage(MessageResult::Ok);
         c.prompter.answerMessage(MessageResult::Ok);
-        c.commands.mnuActionItem_Click(3);
+        c.commands.runEntry(3);
         QCOMPARE(c.messages().size(), 2);
         // What is missing and where, not the system call's text.
         QCOMPARE(c.messages()[1],
@@ -226,7 +226,7 @@ private slots:
             c.prompter.answerMessage(MessageResult::Ok);
             expected << c.locale.GetString(id);
         }
-        c.commands.mnuActionItem_Click(entry);
+        c.commands.runEntry(entry);
         QCOMPARE(c.services.calls, calls);
         QCOMPARE(c.messages(), expected);
         for (const auto& asked : c.prompter.asked())
@@ -239,9 +239,9 @@ private slots:
     void serviceButton() {
         Commands c;
         c.services.state = 1;
-        c.commands.tbarServiceButton_Click(true);
+        c.commands.toggleService(true);
         QCOMPARE(c.services.state, 4);
-        c.commands.tbarServiceButton_Click(false);
+        c.commands.toggleService(false);
         QCOMPARE(c.services.state, 1);
         QCOMPARE(c.services.calls, (QStringList{"start Pellor", "stop Pellor"}));
         QCOMPARE(c.refreshes, 2);
@@ -257,7 +257,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, tool);
         Commands c;
-        c.commands.mnuActionItem_Click(entry);
+        c.commands.runEntry(entry);
         QCOMPARE(c.launcher.launches.size(), 1);
         QCOMPARE(c.launcher.launches[0].program, c.folder() + tool);
         QVERIFY(c.launcher.launches[0].arguments.isEmpty());
@@ -266,7 +266,7 @@ private slots:
         // A tool that is not there: its failure is shown.
         c.launcher.fail(c.folder() + tool, "execv: No such file or directory");
         c.prompter.answerMessage(MessageResult::Ok);
-        c.commands.mnuActionItem_Click(entry);
+        c.commands.runEntry(entry);
         QCOMPARE(c.messages(), QStringList{tool + " is not installed: no program at " +
                                            QDir::cleanPath(c.folder() + tool) + "."});
         QCOMPARE(c.refreshes, 2);
@@ -303,7 +303,7 @@ private slots:
             c.prompter.answerText(std::nullopt);
         else
             c.prompter.answerText(answer ? *answer : c.commands.proposedCmdLine());
-        c.commands.mnuActionItem_Click(10);
+        c.commands.runEntry(10);
         QCOMPARE(c.prompter.asked().size(), 1);
         QCOMPARE(c.prompter.asked()[0].kind, QStringLiteral("input"));
         QCOMPARE(c.prompter.asked()[0].text, c.locale.GetString(104));
@@ -337,7 +337,7 @@ private slots:
         } else {
             c.prompter.answerMessage(MessageResult::Ok);
         }
-        c.commands.mnuHelpManual_Click();
+        c.commands.showManual();
         if (present) {
             QCOMPARE(c.launcher.launches.size(), 1);
             QCOMPARE(c.launcher.launches[0].program, QStringLiteral("xdg-open"));
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(QDir().mkpath(c.folder()));
         QFile manual(shared + "/Pellor.pdf");
         QVERIFY(manual.open(QIODevice::WriteOnly));
-        c.commands.mnuHelpManual_Click();
+        c.commands.showManual();
         QCOMPARE(c.launcher.launches.size(), 1);
         QCOMPARE(QFileInfo(c.launcher.launches[0].arguments.value(0)).canonicalFilePath(),
                  QFileInfo(shared + "/Pellor.pdf").canonicalFilePath());
@@ -376,7 +376,7 @@ private slots:
         Commands c(variant);
         c.commands.setVersion(QVersionNumber(2, 3, 14));
         c.prompter.answerMessage(MessageResult::Ok);
-        c.commands.mnuHelpVersion_Click();
+        c.commands.showVersion();
         QString expected =
             c.locale.GetStringArgs(105, {ProgramPaths::programName(), "2", "3", "14"});
         QVERIFY(expected.contains("2.3.14"));
@@ -389,7 +389,7 @@ private slots:
 
     void settingsEntryOpensTheDialog() {
         Commands c;
-        c.commands.mnuActionItem_Click(0); // no settings object: nothing opens
+        c.commands.runEntry(0); // no settings object: nothing opens
         QCOMPARE(c.refreshes, 1);
 
         pellor::testing::SettingsDialogFixture f;
@@ -402,7 +402,7 @@ private slots:
                 dialog->cmdOK->click();
             }
         });
-        c.commands.mnuActionItem_Click(0);
+        c.commands.runEntry(0);
         QCOMPARE(shownTitle, QStringLiteral("Settings"));
         QCOMPARE(f.settings.m_lLCID, 1031);
         QVERIFY(c.state.isModified());
@@ -412,7 +412,7 @@ private slots:
     void separatorsDoNothing() {
         Commands c;
         for (int index : {1, 4, 8, 12, -1})
-            c.commands.mnuActionItem_Click(index);
+            c.commands.runEntry(index);
         QVERIFY(c.services.calls.isEmpty());
         QVERIFY(c.launcher.launches.isEmpty());
         QCOMPARE(c.refreshes, 0);

@@ -72,21 +72,21 @@ struct Pages : fixtures::OpenedSample {
         QObject::connect(pages.get(), &PropertyPages::treeToolTipChanged,
                          [this](const QString& tip) { treeTip = tip; });
         QObject::connect(pages.get(), &PropertyPages::nodeSelectionRequested,
-                         [this](TreeNode* n) { pages->tvList_NodeClick(n); });
+                         [this](TreeNode* n) { pages->showNode(n); });
         QObject::connect(pages.get(), &PropertyPages::commandsEnabledChanged,
                          [this](bool on) { commandsEnabled = on; });
         LocalizeForm(locale, &tabs);
         pages->fillLists();
         pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
         QObject::connect(&doc, &ConfigDocument::selectionRequested,
-                         [this](TreeNode* n) { pages->tvList_NodeClick(n); });
+                         [this](TreeNode* n) { pages->showNode(n); });
         state.setModified(false);
     }
     ControllerPage& ctrl() const { return *pages->controllerPage(); }
     ItemPage& item() const { return *pages->itemPage(); }
     WorkspacePage& ws() const { return *pages->workspacePage(); }
     TreeNode* at(const char* key) const { return node(QString::fromUtf8(key)); }
-    void click(const char* key) { pages->tvList_NodeClick(at(key)); }
+    void click(const char* key) { pages->showNode(at(key)); }
     clsPellorController* controller(const char* key) const { return TreeRules::controllerOf(at(key)); }
     clsPellorItem* itemAt(const char* key) const { return TreeRules::itemOf(at(key)); }
     clsPellorWorkspace* workspace() const {
@@ -439,7 +439,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(bool, enabled);
         Pages p(variant);
-        p.pages->tvList_NodeClick(p.node(key));
+        p.pages->showNode(p.node(key));
         QWidget* w = p.tabs.findChild<QWidget*>(control);
         QVERIFY(w);
         QCOMPARE(w->isEnabledTo(&p.tabs), enabled);
@@ -498,7 +498,7 @@ private slots:
             p.pages->dialogs().itemDetails()->hide();
         });
         type(p.item().txtItem[4], QStringLiteral("boiler"));
-        p.pages->cmdDetails_Click();
+        p.pages->editItemDetails();
         clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
         QCOMPARE(temp->m_strEUUnit, QStringLiteral("degC"));
         QCOMPARE(temp->m_strDescription, QStringLiteral("boiler"));
@@ -514,7 +514,7 @@ private slots:
             p.pages->dialogs().script()->setScriptText(QStringLiteral("Sub Main\r\nEnd Sub"));
             p.pages->dialogs().script()->hide();
         });
-        p.pages->cmdScriptEdit_Click(Qt::NoModifier);
+        p.pages->editScript(Qt::NoModifier);
         QCOMPARE(p.controller("Engine\\RC1")->m_strScript, QStringLiteral("Sub Main\r\nEnd Sub"));
     }
 

@@ -262,7 +262,7 @@ private slots:
         Commands c(service);
         for (int i = 0; i < messages.size(); ++i)
             c.prompter.answerMessage(MessageResult::Ok);
-        c.commands.mnuActionItem_Click(entry);
+        c.commands.runEntry(entry);
         QCOMPARE(Systemctl::active(service), after); // no waiting: the command did
         QCOMPARE(c.messageIds(), messages);
         QCOMPARE(c.prompter.asked().size(), messages.size());
@@ -279,7 +279,7 @@ private slots:
         Commands c("PellorSlowStop");
         QElapsedTimer took;
         took.start();
-        c.commands.mnuActionItem_Click(ActionCommands::ItemServiceStop);
+        c.commands.runEntry(ActionCommands::ItemServiceStop);
         const qint64 ms = took.elapsed();
         QCOMPARE(Systemctl::active("PellorSlowStop"), QStringLiteral("inactive"));
         QVERIFY2(ms >= 2500 && ms < SystemdServiceManager::StopWaitMs,
@@ -419,7 +419,7 @@ private slots:
         c.commands.setProgramFolder(programFolder);
         QCOMPARE(c.services.QueryServiceState("Kelvo"), -2);
         c.prompter.answerMessage(MessageResult::Ok); // message 428: register?
-        c.commands.mnuActionItem_Click(ActionCommands::ItemRegisterService);
+        c.commands.runEntry(ActionCommands::ItemRegisterService);
         QCOMPARE(c.prompter.asked().size(), 1);
         QVERIFY(c.state.isModified());
         // The server runs on by itself; it is done once systemd knows the unit.
@@ -432,9 +432,9 @@ private slots:
         QVERIFY(Systemctl::property("Kelvo", "ExecStart")
                     .contains(QFileInfo(server).canonicalFilePath()));
         QCOMPARE(c.services.QueryServiceState("Kelvo"), 1);
-        c.commands.mnuActionItem_Click(ActionCommands::ItemServiceStart);
+        c.commands.runEntry(ActionCommands::ItemServiceStart);
         QCOMPARE(Systemctl::active("Kelvo"), QStringLiteral("active"));
-        c.commands.mnuActionItem_Click(ActionCommands::ItemServiceStop);
+        c.commands.runEntry(ActionCommands::ItemServiceStop);
         QCOMPARE(Systemctl::active("Kelvo"), QStringLiteral("inactive"));
         QCOMPARE(c.prompter.asked().size(), 1);
         QFile::remove(unitFile);
