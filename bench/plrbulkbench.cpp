@@ -1,8 +1,10 @@
 // Bulk editing benchmark on the 100,000-item document, in the core (no window): the mixed
 // values and availability of the 10,000 items of one controller, one field written to all
 // of them as one undo step and that step undone, and one item cloned 1,000 times and the
-// clone undone. Best of 3 in one run; each figure also as a ratio of opening the document
-// (the baseline of the same run).
+// clone undone; and the Problems tracker told of the 10,000 changed items one by one (as the
+// window tells it of field changes now) and in one call, against checking the whole
+// document. Best of 3 in one run (the one-by-one telling once); each figure also as a ratio
+// of opening the document (the baseline of the same run).
 //
 //   plrbulkbench [WORKDIR]   (default WORKDIR: a temporary folder)
 
@@ -14,6 +16,7 @@
 #include "core/bulk/ClonePlan.h"
 #include "core/bulk/MixedFields.h"
 #include "core/bulk/SetItemsFields.h"
+#include "core/check/ProblemTracker.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/DocumentFile.h"
 #include "core/document/TreeRules.h"
@@ -125,6 +128,29 @@ int main(int argc, char** argv) {
         return s;
     });
 
+    // What the Problems list does when it is told of each changed item one by one (the
+    // window follows a bulk edit item by item), against checking the whole document once.
+    ProblemTracker tracker;
+    const double checkAll = bestOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        tracker.reset(doc.nodes());
+        return seconds(t);
+    });
+    const double trackEach = bestOf(1, [&] {
+        QElapsedTimer t;
+        t.start();
+        for (TreeNode* n : nodes)
+            tracker.nodeChanged(doc.nodes(), *n);
+        return seconds(t);
+    });
+    const double trackAll = bestOf(runs, [&] {
+        QElapsedTimer t;
+        t.start();
+        tracker.nodesChanged(doc.nodes(), constNodes);
+        return seconds(t);
+    });
+
     TreeNode* original = doc.nodes().nodeByKey(QStringLiteral("Engine\\RC1\\Item10000"));
     if (!original)
         return std::fprintf(stderr, "no item RC1\\Item10000\n"), 2;
@@ -159,6 +185,12 @@ int main(int argc, char** argv) {
     std::printf("%-52s %8.4f %8.4f < 0.5 s\n", "clone one item 1,000 times (one step)", clone,
                 clone / open);
     std::printf("%-52s %8.4f %8.4f\n", "undo it", undoClone, undoClone / open);
+    std::printf("%-52s %8.4f %8.4f\n", "problems: check the whole document", checkAll,
+                checkAll / open);
+    std::printf("%-52s %8.4f %8.4f\n", "problems: told of 10,000 items one by one", trackEach,
+                trackEach / open);
+    std::printf("%-52s %8.4f %8.4f\n", "problems: told of 10,000 items in one call", trackAll,
+                trackAll / open);
     std::printf("\nmixed fields: %zu; controls: %lld; items changed: %d; copies added: %d\n",
                 mixedCount, qint64(controls), changed, added);
     return changed == int(nodes.size()) && added == 1000 ? 0 : 1;

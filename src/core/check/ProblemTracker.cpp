@@ -110,7 +110,7 @@ void ProblemTracker::reset(const NodeTree& tree) {
 }
 
 void ProblemTracker::collectAffected(const TreeNode& node, bool withSubtree,
-                                     QSet<const TreeNode*>& out) const {
+                                     QSet<const TreeNode*>& out, bool siblingsAlike) const {
     QSet<const TreeNode*> changed;
     if (withSubtree)
         addSubtree(node, changed);
@@ -133,7 +133,7 @@ void ProblemTracker::collectAffected(const TreeNode& node, bool withSubtree,
     // change of fields) changes nothing for its siblings.
     const auto it = m_entries.find(&node);
     const bool renamed = it == m_entries.end() || it->second.text != node.text();
-    if (const TreeNode* parent = renamed || withSubtree ? node.parent() : nullptr) {
+    if (const TreeNode* parent = siblingsAlike && (renamed || withSubtree) ? node.parent() : nullptr) {
         const QString& now = node.text();
         const QString& before = it != m_entries.end() ? it->second.text : now;
         for (const auto& sibling : parent->children()) {
@@ -186,6 +186,29 @@ void ProblemTracker::nodeChanged(const NodeTree& tree, const TreeNode& node) {
     const bool withSubtree = objectOf<clsPellorController>(node) || objectOf<clsPellorGroup>(node);
     QSet<const TreeNode*> affected;
     collectAffected(node, withSubtree, affected);
+    recheckAll(tree, affected);
+}
+
+void ProblemTracker::nodesChanged(const NodeTree& tree, const std::vector<const TreeNode*>& nodes) {
+    QSet<const TreeNode*> affected;
+    // Siblings named alike are looked for once per parent, for all its changed children's
+    // names (now and before the change), instead of one walk of the siblings per child.
+    QHash<const TreeNode*, QSet<QString>> alike;
+    for (const TreeNode* node : nodes) {
+        const bool withSubtree =
+            objectOf<clsPellorController>(*node) || objectOf<clsPellorGroup>(*node);
+        collectAffected(*node, withSubtree, affected, false);
+        if (const TreeNode* parent = node->parent()) {
+            QSet<QString>& names = alike[parent];
+            names.insert(node->text().toCaseFolded());
+            if (const auto it = m_entries.find(node); it != m_entries.end())
+                names.insert(it->second.text.toCaseFolded());
+        }
+    }
+    for (auto it = alike.cbegin(); it != alike.cend(); ++it)
+        for (const auto& sibling : it.key()->children())
+            if (it.value().contains(sibling->text().toCaseFolded()))
+                affected.insert(sibling.get());
     recheckAll(tree, affected);
 }
 

@@ -31,6 +31,9 @@ public:
     void subtreeRemoved(const NodeTree& tree);
     // A node's name or fields changed.
     void nodeChanged(const NodeTree& tree, const TreeNode& node);
+    // The names or fields of many nodes changed at once (a bulk edit): what they share (their
+    // controller, siblings named alike) is checked once, not once per node.
+    void nodesChanged(const NodeTree& tree, const std::vector<const TreeNode*>& nodes);
 
     // Every problem, ordered by key (letter case aside, then with it), then as found on the
     // node.
@@ -49,7 +52,9 @@ private:
     void recheck(const NodeTree& tree, const TreeNode& node);
     void forget(const TreeNode& node);
     // Nodes that a change to node (as it is now, and as it was last checked) can affect.
-    void collectAffected(const TreeNode& node, bool withSubtree, QSet<const TreeNode*>& out) const;
+    // siblingsAlike false leaves the node's siblings named alike to the caller.
+    void collectAffected(const TreeNode& node, bool withSubtree, QSet<const TreeNode*>& out,
+                         bool siblingsAlike = true) const;
     void recheckAll(const NodeTree& tree, const QSet<const TreeNode*>& nodes);
     static QStringList referencesOf(const TreeNode& node);
     static QStringList namesOf(const TreeNode& node);

@@ -143,6 +143,38 @@ private slots:
         tracker.subtreeRemoved(*t.tree);
         QVERIFY(same("sibling alike removed"));
     }
+
+    // Many nodes changed at once, told in one call: the problems a whole check finds.
+    void followsBulkEdits() {
+        SampleTree t = fixtures::makeSampleTree();
+        ProblemTracker tracker;
+        tracker.reset(*t.tree);
+        // Links broken on two items of two controllers and a group member made an alias
+        // under a controller that is not one.
+        objectOf<clsPellorItem>(t.pressure).LinkItem = QStringLiteral("RC9\\X");
+        objectOf<clsPellorItem>(t.level).LinkItem = QStringLiteral("RC1\\Gone");
+        objectOf<clsPellorItem>(t.temp).m_lType = 1;
+        tracker.nodesChanged(*t.tree, {t.pressure, t.level, t.temp});
+        QCOMPARE(lines(tracker.problems()), lines(ConfigurationCheck::check(*t.tree)));
+        QVERIFY(lines(tracker.problems()).contains(QStringLiteral("link-missing-item Engine\\RC2\\温度 RC1\\Gone")));
+        // And mended again.
+        objectOf<clsPellorItem>(t.pressure).LinkItem.clear();
+        objectOf<clsPellorItem>(t.level).LinkItem.clear();
+        objectOf<clsPellorItem>(t.temp).m_lType = 0;
+        tracker.nodesChanged(*t.tree, {t.pressure, t.level, t.temp});
+        QCOMPARE(lines(tracker.problems()), lines(ConfigurationCheck::check(*t.tree)));
+        // The group renamed alike its later sibling Pressure, and back: the problem lands on
+        // Pressure, which is not among the nodes told, and leaves it again.
+        const int problems = tracker.warningCount() + tracker.errorCount();
+        rename(t.g1, QStringLiteral("PRESSURE"));
+        tracker.nodesChanged(*t.tree, {t.g1, t.level});
+        QCOMPARE(lines(tracker.problems()), lines(ConfigurationCheck::check(*t.tree)));
+        QVERIFY(tracker.warningCount() + tracker.errorCount() > problems);
+        rename(t.g1, QStringLiteral("G1"));
+        tracker.nodesChanged(*t.tree, {t.level, t.g1});
+        QCOMPARE(lines(tracker.problems()), lines(ConfigurationCheck::check(*t.tree)));
+        QCOMPARE(tracker.warningCount() + tracker.errorCount(), problems);
+    }
 };
 
 int runProblemTrackerTests(int argc, char** argv) {
