@@ -34,7 +34,7 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
     m_counts->setAutoRaise(true);
     m_counts->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_counts->setCheckable(true);
-    window->statusBar()->insertPermanentWidget(0, m_counts);
+    window->statusBar()->addPermanentWidget(m_counts);
     connect(m_counts, &QToolButton::toggled, m_dock, &QWidget::setVisible);
     connect(m_dock, &QDockWidget::visibilityChanged, m_counts,
             [this](bool shown) { m_counts->setChecked(m_dock->isVisible() || shown); });
