@@ -116,8 +116,10 @@ QVariant ConfigTreeModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags ConfigTreeModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractItemModel::flags(index);
+    // Items are dragged as references, and are leaves: saying so spares a view (and the
+    // filter over it) asking each item row for children when it lays out 100,000 of them.
     if (TreeRules::itemOf(nodeAt(index)))
-        f |= Qt::ItemIsDragEnabled;
+        f |= Qt::ItemIsDragEnabled | Qt::ItemNeverHasChildren;
     return f;
 }
 

@@ -69,8 +69,8 @@ void ConfigTreeView::setFilter(const QString& text, ItemMatch::Field field) {
         m_filter->setPinned(current);
         m_filter->setMatch(text, field);
         Quiet quiet(m_quiet);
+        // Taking the model resets the view, and reset() expands everything the filter shows.
         QTreeView::setModel(m_filter);
-        expandAll();
     } else {
         // The filter model's reset expands everything again (reset()).
         m_filter->setPinned(current);
