@@ -131,6 +131,9 @@ void PropertyPages::endSeveral() {
     m_severalStates.clear();
     m_severalReprint = false;
     m_item->endSeveral();
+    applyStates({{QStringLiteral("cmdDetails"), true},
+                 {QStringLiteral("cmdReferObjOpt"), true},
+                 {QStringLiteral("cmdReferLink"), true}});
 }
 
 } // namespace pellor
