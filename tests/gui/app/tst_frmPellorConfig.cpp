@@ -970,6 +970,18 @@ private slots:
         QCOMPARE(clone->text(), e.locale.GetString(20441));
         QCOMPARE(fill->objectName(), QStringLiteral("mnuEditFillSeries"));
         const auto edit = [&] { QVERIFY(e.window->mnuMain_Click(1)); };
+        // The dialog an entry opens, closed again without a change.
+        const auto opens = [&](QAction* entry) {
+            QString opened;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    opened = QString::fromLatin1(dialog->metaObject()->className());
+                    dialog->close();
+                }
+            });
+            entry->trigger();
+            return opened;
+        };
 
         tree->setFocus();
         tree->expandAll();
@@ -980,6 +992,7 @@ private slots:
         QVERIFY(clone->isEnabled());
         QVERIFY(rename->isEnabled() && remove->isEnabled());
         QCOMPARE(e.panel(3), QStringLiteral("I1"));
+        QCOMPARE(opens(clone), QStringLiteral("pellor::frmClone"));
 
         QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(tree->selectedCount(), 2);
@@ -990,6 +1003,8 @@ private slots:
         QVERIFY(!clone->isEnabled());
         QVERIFY(!rename->isEnabled() && !remove->isEnabled());
         QVERIFY(!ui.action(Place::Toolbar, Command::Delete)->isEnabled());
+        QCOMPARE(opens(fill), QStringLiteral("pellor::frmFillSeries"));
+        QCOMPARE(e.window->document().undoStack().count(), 0);
         // The Delete key does nothing to a selection of several.
         QTest::keyClick(tree, Qt::Key_Delete);
         QCOMPARE(e.window->document().undoStack().count(), 0);
