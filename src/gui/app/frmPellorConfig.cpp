@@ -301,8 +301,10 @@ void frmPellorConfig::connectCollaborators() {
     connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
     connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
         m_menuStates->setCommandsEnabled(enabled);
-        // While the tree feeds a pop-up, it starts no drags of its own.
+        // While the tree feeds a pop-up, it starts no drags of its own and takes one node.
         m_ui.tvList->setDragEnabled(enabled);
+        m_ui.tvList->setSelectionMode(enabled ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::SingleSelection);
     });
 }
 
