@@ -157,11 +157,20 @@ int main(int argc, char** argv) {
         problemsAfterEdit = std::min(problemsAfterEdit, seconds(e));
     }
 
-    // The first controller's items selected at once (its groups drop out of the selection):
-    // the item page shows them all; then one field set for all of them and undone.
+    // The first controller's 10,000 items selected at once, its groups expanded (the groups
+    // themselves drop out of the selection): the item page shows them all; then one field set
+    // for all of them and undone.
     window.problems().dock()->hide();
     QApplication::processEvents();
     const int rows = view->model()->rowCount(ctrl);
+    QItemSelection all(view->model()->index(0, 0, ctrl), view->model()->index(rows - 1, 0, ctrl));
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex group = view->model()->index(row, 0, ctrl);
+        if (const int members = view->model()->rowCount(group); members > 0) {
+            view->expand(group);
+            all.select(view->model()->index(0, 0, group), view->model()->index(members - 1, 0, group));
+        }
+    }
     double selectAll = 1e300;
     double writeAll = 1e300;
     double undoAll = 1e300;
@@ -171,9 +180,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         QElapsedTimer s;
         s.start();
-        view->selectionModel()->select(
-            QItemSelection(view->model()->index(0, 0, ctrl), view->model()->index(rows - 1, 0, ctrl)),
-            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        view->selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QApplication::processEvents();
         selectAll = std::min(selectAll, seconds(s));
         selected = window.pages().shownItems().size();
