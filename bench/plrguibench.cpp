@@ -20,8 +20,12 @@
 #include "core/document/ConfigDocument.h"
 #include "core/model/clsPellorItem.h"
 #include "gui/editor/ConfigTreeModel.h"
+#include "gui/pages/ItemPage.h"
+#include "gui/pages/PropertyPages.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -153,6 +157,47 @@ int main(int argc, char** argv) {
         problemsAfterEdit = std::min(problemsAfterEdit, seconds(e));
     }
 
+    // The first controller's 10,000 items selected at once, its groups expanded (the groups
+    // themselves drop out of the selection): the item page shows them all; then one field set
+    // for all of them and undone.
+    window.problems().dock()->hide();
+    QApplication::processEvents();
+    const int rows = view->model()->rowCount(ctrl);
+    QItemSelection all(view->model()->index(0, 0, ctrl), view->model()->index(rows - 1, 0, ctrl));
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex group = view->model()->index(row, 0, ctrl);
+        if (const int members = view->model()->rowCount(group); members > 0) {
+            view->expand(group);
+            all.select(view->model()->index(0, 0, group), view->model()->index(members - 1, 0, group));
+        }
+    }
+    double selectAll = 1e300;
+    double writeAll = 1e300;
+    double undoAll = 1e300;
+    std::size_t selected = 0;
+    for (int i = 0; i < runs; ++i) {
+        view->setCurrentIndex(view->model()->index(0, 0, ctrl));
+        QApplication::processEvents();
+        QElapsedTimer s;
+        s.start();
+        view->selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::processEvents();
+        selectAll = std::min(selectAll, seconds(s));
+        selected = window.pages().shownItems().size();
+        QCheckBox* deactivate = window.pages().itemPage()->chkItem[5];
+        deactivate->setCheckState(deactivate->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        QElapsedTimer w;
+        w.start();
+        window.pages().WriteBackItemPage();
+        QApplication::processEvents();
+        writeAll = std::min(writeAll, seconds(w));
+        QElapsedTimer u;
+        u.start();
+        window.document().undo();
+        QApplication::processEvents();
+        undoAll = std::min(undoAll, seconds(u));
+    }
+
     std::printf("Best of %d runs.\n", runs);
     std::printf("%-38s %7.3f s\n", "read as plrtool does (baseline)", read);
     std::printf("%-38s %7.3f s   ratio %.2f (target <= 1.50)   counters %s / %s\n",
@@ -164,6 +209,10 @@ int main(int argc, char** argv) {
     std::printf("%-38s %7.3f s   (target < 0.30)\n", "expand a controller of 10,000 items", expand);
     std::printf("%-38s %7.3f s   (target < 0.05; %s)\n", "problems list current after an edit",
                 problemsAfterEdit, item ? "the generated document's 7,230 problems listed" : "no item found");
+    std::printf("%-38s %7.3f s   (target < 0.20; %zu items on the page)\n",
+                "select a controller's items, page shown", selectAll, selected);
+    std::printf("%-38s %7.3f s   (target < 0.50)\n", "write one field to all of them", writeAll);
+    std::printf("%-38s %7.3f s   (target < 0.50)\n", "undo that edit", undoAll);
     std::printf("%-38s %7d     (the clock moved while opening: %s)\n",
                 "progress clock updates seen", clockChanges, clockChanges > 1 ? "yes" : "no");
     return 0;

@@ -3968,6 +3968,31 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Fill Series window: field list entry.</extracomment>
         <translation>EU Unit</translation>
     </message>
+    <message id="20440">
+        <source>&amp;Fill Series...</source>
+        <extracomment>Edit menu: fills a field of the selected items with a numbered series.</extracomment>
+        <translation>&amp;Fill Series...</translation>
+    </message>
+    <message id="20441">
+        <source>C&amp;lone...</source>
+        <extracomment>Edit menu: adds numbered copies of the selected item.</extracomment>
+        <translation>C&amp;lone...</translation>
+    </message>
+    <message id="20442">
+        <source>%1% items selected</source>
+        <extracomment>Status bar: several items are selected in the tree; %1% is their number.</extracomment>
+        <translation>%1% items selected</translation>
+    </message>
+    <message id="20443">
+        <source>(mixed)</source>
+        <extracomment>Item page with several items selected: the placeholder of a box whose value differs between them.</extracomment>
+        <translation>(mixed)</translation>
+    </message>
+    <message id="20444">
+        <source>A changed field holds a value these items cannot take. Nothing is changed.</source>
+        <extracomment>Message: the item page shows several items and a field the user changed holds a value that cannot be stored (too long, outside its list).</extracomment>
+        <translation>A changed field holds a value these items cannot take. Nothing is changed.</translation>
+    </message>
     <message id="20500">
         <source>The file %1% does not exist.</source>
         <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>

@@ -46,6 +46,14 @@ void maskGeneralPellor(States& e, std::initializer_list<int> entries, const Situ
     }
 }
 
+// With several nodes selected, the entries that act on one node are disabled.
+void maskSeveral(States& e, std::initializer_list<int> entries, const Situation& s) {
+    if (s.selectedNodes <= 1)
+        return;
+    for (int i : entries)
+        e[i] = false;
+}
+
 } // namespace
 
 States fileMenu(const Situation& s) {
@@ -56,6 +64,7 @@ States fileMenu(const Situation& s) {
     e[6] = true;                  // Import
     e[7] = e[10] = s.selected == Selection::Controller; // Export, Export to CSV
     e[9] = belowRoot(s);                                // Import from CSV
+    maskSeveral(e, {6, 7, 9, 10}, s);
     return e;
 }
 
@@ -65,6 +74,7 @@ States editMenu(const Situation& s) {
     States e = sharedEditEntries(s);
     maskGeneralPellor(e, {2, 4, 5, 7}, s);
     e[17] = isPellor(s); // Copy DDE String
+    maskSeveral(e, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17}, s);
     return e;
 }
 
@@ -77,6 +87,7 @@ States popupMenu(const Situation& s) {
     e[20] = belowRoot(s);                               // Import from CSV
     maskGeneralPellor(e, {2, 4, 5, 7}, s);
     e[23] = isPellor(s); // Copy DDE String
+    maskSeveral(e, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23}, s);
     return e;
 }
 
@@ -136,7 +147,16 @@ Toolbar toolbar(const Situation& s) {
         break;
     }
     t.enabled[10] = t.enabled[11] = t.enabled[12] = isPellor(s);
+    maskSeveral(t.enabled, {5, 6, 7}, s); // Delete, Copy, Paste
     return t;
+}
+
+bool fillSeries(const Situation& s) {
+    return s.selectedItems >= 2;
+}
+
+bool clone(const Situation& s) {
+    return s.selectedNodes <= 1 && s.selected == Selection::Item;
 }
 
 Decision decide(const Situation& s) {

@@ -26,6 +26,10 @@ struct Situation {
     // Add Group as the previous opening of the menu left it: with a group or an item selected
     // the entry is not decided anew.
     bool previousAddGroup = false;
+    // Several nodes selected at once in the tree (selected is then the current one), and how
+    // many of them are items. With one node or none these stay 1 and 0 and change nothing.
+    int selectedNodes = 1;
+    int selectedItems = 0;
 };
 
 // Entry index -> enabled. An entry that is left as it is does not appear.
@@ -46,6 +50,11 @@ States actionMenu(const Situation& s);
 States popupMenu(const Situation& s);
 // The tool bar, recomputed after node clicks, deletes, tool bar commands and loading.
 Toolbar toolbar(const Situation& s);
+
+// Edit > Fill Series...: two or more items among the selected nodes.
+bool fillSeries(const Situation& s);
+// Edit > Clone...: one node selected, an item.
+bool clone(const Situation& s);
 
 // Every decision above at once.
 struct Decision {

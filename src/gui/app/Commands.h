@@ -16,7 +16,7 @@ enum class Command {
     CompareWithFile, CompareWithSaved, Exit,
     Undo, Redo,
     AddController, AddItem, AddArrayItem, AddAliasController, AddAliasItem, AddGroup,
-    Rename, Delete, Copy, Paste, Sort, CopyDdeString,
+    Rename, Delete, Copy, Paste, Sort, CopyDdeString, FillSeries, Clone,
     Settings, RegisterLocalServer, RegisterService, ServiceStart, ServiceStop, ServiceRestart,
     ServiceToggle, RunTester, RunCmd, RunLauncher,
     Manual, Version,

@@ -30,7 +30,8 @@ void MainWindowUi::setupUi(QMainWindow* window) {
     tvList->setHeaderHidden(true);
     tvList->setUniformRowHeights(true);
     tvList->setIconSize(QSize(16, 16));
-    tvList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Several items at once; the view keeps other nodes out of such a selection.
+    tvList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tabProperty = new QTabWidget(splitter);
     tabProperty->setObjectName(QStringLiteral("tabProperty"));
 

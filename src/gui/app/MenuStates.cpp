@@ -7,6 +7,7 @@
 #include "core/platform/ServiceManager.h"
 #include "gui/widgets/ClipboardFormats.h"
 #include "gui/app/MainWindowUi.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/ImageList.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace pellor {
 
@@ -54,6 +57,12 @@ Situation MenuStates::situation() const {
     }
     s.serviceState = m_serviceState;
     s.previousAddGroup = m_ui.action(Place::Edit, Command::AddGroup)->isEnabled();
+    if (m_ui.tvList) {
+        const std::vector<TreeNode*> nodes = m_ui.tvList->selectedNodes();
+        s.selectedNodes = std::max<int>(1, int(nodes.size()));
+        s.selectedItems = int(std::count_if(nodes.begin(), nodes.end(),
+                                            [](TreeNode* n) { return TreeRules::itemOf(n) != nullptr; }));
+    }
     return s;
 }
 
@@ -74,8 +83,12 @@ MenuStates::CommandStates MenuStates::states(Place place) const {
     switch (place) {
     case Place::File:
         return byCommand(place, fileMenu(s));
-    case Place::Edit:
-        return byCommand(place, editMenu(s));
+    case Place::Edit: {
+        CommandStates edit = byCommand(place, editMenu(s));
+        edit.insert(Command::FillSeries, fillSeries(s));
+        edit.insert(Command::Clone, clone(s));
+        return edit;
+    }
     case Place::Action:
         return byCommand(place, actionMenu(s));
     case Place::Popup:

@@ -190,12 +190,24 @@ void frmPellorConfig::connectSignals() {
                     m_pressedNode = current; // shown on release, unless a drag starts
                     return;
                 }
+                if (m_ui.tvList->selectedCount() > 1)
+                    return; // the selection's change shows them
                 NodeClick(node);
             });
     connect(m_ui.tvList, &ConfigTreeView::clickReleased, this, [this] {
         const QPersistentModelIndex pressed = std::exchange(m_pressedNode, {});
+        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral()) {
+            showSelection();
+            return;
+        }
         if (TreeNode* node = m_model->nodeAt(pressed))
             NodeClick(node);
+    });
+    connect(m_ui.tvList, &ConfigTreeView::nodeSelectionChanged, this, [this] {
+        if (!m_ready || m_ctx.state.isLinkMode() || m_ui.tvList->isPressing())
+            return;
+        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral())
+            showSelection();
     });
     connect(m_ui.tvList, &ConfigTreeView::nodeExpanded, this, [this](const QModelIndex& i) {
         if (TreeNode* n = m_model->nodeAt(i))
@@ -289,8 +301,10 @@ void frmPellorConfig::connectCollaborators() {
     connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
     connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
         m_menuStates->setCommandsEnabled(enabled);
-        // While the tree feeds a pop-up, it starts no drags of its own.
+        // While the tree feeds a pop-up, it starts no drags of its own and takes one node.
         m_ui.tvList->setDragEnabled(enabled);
+        m_ui.tvList->setSelectionMode(enabled ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::SingleSelection);
     });
 }
 
@@ -449,6 +463,18 @@ void frmPellorConfig::RebuildTitle() {
 
 void frmPellorConfig::NodeClick(TreeNode* node) {
     m_pages->showNode(node);
+}
+
+void frmPellorConfig::showSelection() {
+    const std::vector<TreeNode*> nodes = m_ui.tvList->selectedNodes();
+    TreeNode* current = m_ui.tvList->currentNode();
+    if (nodes.size() > 1)
+        m_pages->showItems(nodes, current);
+    else if (!nodes.empty())
+        NodeClick(nodes.front());
+    else if (current)
+        NodeClick(current);
+    UpdateToolbarState();
 }
 
 void frmPellorConfig::selectFirstNode() {

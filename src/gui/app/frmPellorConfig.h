@@ -120,12 +120,17 @@ private:
     void connectCollaborators();
     void setReady(bool ready);
     void runFileCommand(Command command);
+    // Edit > Fill Series... on the selected items, Edit > Clone... on the selected item.
+    void fillSeries();
+    void cloneItem();
     void createPages();
     // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the
     // commands are off (link mode); the pages are written back first.
     void runCommand(const std::function<void()>& command);
     void updateHistoryActions();
     void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
+    // Several items selected: the item page shows them all; one node: as clicked.
+    void showSelection();
     void showPopupMenu(const QPoint& at);
     void fillFixedLists();
     void setToolbarImages();

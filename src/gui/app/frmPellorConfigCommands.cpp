@@ -2,11 +2,16 @@
 #include "gui/app/frmPellorConfig.h"
 
 #include "core/app/ProgramState.h"
+#include "core/bulk/SeriesFill.h"
+#include "core/bulk/TreeOrder.h"
+#include "core/document/TreeRules.h"
 #include "core/document/ConfigDocument.h"
 #include "core/settings/clsPellorData.h"
 #include "gui/app/ActionCommands.h"
 #include "gui/app/Commands.h"
 #include "gui/app/MenuStates.h"
+#include "gui/dialogs/frmClone.h"
+#include "gui/dialogs/frmFillSeries.h"
 #include "gui/editor/CompareActions.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/CsvActions.h"
@@ -102,6 +107,12 @@ void frmPellorConfig::execute(Command command) {
     case Command::CopyDdeString:
         m_actions->CopyDdeString();
         break;
+    case Command::FillSeries:
+        fillSeries();
+        break;
+    case Command::Clone:
+        cloneItem();
+        break;
     case Command::ServiceToggle:
         m_actionCommands->toggleService(
             m_ui.action(Place::Toolbar, Command::ServiceToggle)->isChecked());
@@ -116,6 +127,23 @@ void frmPellorConfig::execute(Command command) {
         m_actionCommands->run(command); // the Action menu and the tool buttons
         break;
     }
+}
+
+void frmPellorConfig::fillSeries() {
+    const std::vector<TreeNode*> items =
+        TreeOrder::sorted(SeriesFill::itemsOf(m_ui.tvList->selectedNodes()));
+    if (items.size() < 2)
+        return;
+    frmFillSeries dialog(*m_document, items, m_ctx.locale, m_ctx.prompter, this);
+    dialog.exec();
+}
+
+void frmPellorConfig::cloneItem() {
+    TreeNode* node = m_document->selectedNode();
+    if (m_ui.tvList->selectedCount() > 1 || !TreeRules::itemOf(node))
+        return;
+    frmClone dialog(*m_document, *node, m_ctx.locale, m_ctx.prompter, this);
+    dialog.exec();
 }
 
 void frmPellorConfig::mnuFileItem_Click(int index) {

@@ -1,5 +1,6 @@
 #include "gui/editor/ConfigTreeView.h"
 
+#include "core/document/TreeRules.h"
 #include "core/model/NodeTree.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/TreeFilterModel.h"
@@ -19,6 +20,7 @@ ConfigTreeView::ConfigTreeView(QWidget* parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Nodes shown by making them current expand their ancestors: those count as the user's.
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) {
         if (!isFiltered())
@@ -34,6 +36,41 @@ ConfigTreeView::ConfigTreeView(QWidget* parent)
                 if (isFiltered())
                     expandShownRows(parent, first, last);
             });
+}
+
+std::vector<TreeNode*> ConfigTreeView::selectedNodes() const {
+    std::vector<TreeNode*> nodes;
+    if (!m_tree || !selectionModel())
+        return nodes;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    nodes.reserve(rows.size());
+    for (const QModelIndex& row : rows)
+        if (TreeNode* node = m_tree->nodeAt(treeIndex(row)))
+            nodes.push_back(node);
+    return nodes;
+}
+
+int ConfigTreeView::selectedCount() const {
+    return selectionModel() ? int(selectionModel()->selectedRows().size()) : 0;
+}
+
+void ConfigTreeView::selectionChanged(const QItemSelection& selected,
+                                      const QItemSelection& deselected) {
+    QTreeView::selectionChanged(selected, deselected);
+    if (m_trimming)
+        return;
+    if (m_tree && selectionModel() && selectionModel()->selectedRows().size() > 1) {
+        QItemSelection others;
+        for (const QModelIndex& row : selectionModel()->selectedRows())
+            if (!TreeRules::itemOf(m_tree->nodeAt(treeIndex(row))))
+                others.select(row, row);
+        if (!others.isEmpty()) {
+            m_trimming = true;
+            selectionModel()->select(others, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            m_trimming = false;
+        }
+    }
+    emit nodeSelectionChanged();
 }
 
 void ConfigTreeView::reset() {

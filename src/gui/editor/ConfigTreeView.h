@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTreeView>
 
+#include <vector>
+
 namespace pellor {
 
 class ConfigTreeModel;
@@ -21,6 +23,9 @@ class TreeNode;
 // the functions and signals below take and give them whether a filter is on or not. While
 // filtered, expanding and collapsing are the filter's own and are not reported; clearing the
 // filter shows the tree expanded as the nodes store it, with the current node shown.
+//
+// Several items can be selected at once (Ctrl+click, Shift+click, Shift+arrows): a selection
+// of more than one row holds items only, the other rows drop out of it.
 class ConfigTreeView : public QTreeView {
     Q_OBJECT
 
@@ -51,6 +56,10 @@ public:
     bool isExpanded(const QModelIndex& index) const;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QModelIndex sourceIndexAt(const QPoint& point) const;
+    // The selected nodes, in the order the view has them; one node (or none) unless several
+    // items are selected.
+    std::vector<TreeNode*> selectedNodes() const;
+    int selectedCount() const;
     void reset() override;
     // The view's own index for an index of the tree model, and back.
     QModelIndex viewIndex(const QModelIndex& index) const;
@@ -66,12 +75,15 @@ signals:
     // The user expanded or collapsed a node of the unfiltered tree.
     void nodeExpanded(const QModelIndex& index);
     void nodeCollapsed(const QModelIndex& index);
+    // The rows selected changed (after non-items are taken out of a selection of several).
+    void nodeSelectionChanged();
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void showUnfiltered(const TreeNode* current);
@@ -83,6 +95,7 @@ private:
     bool m_pressing = false;
     ConfigTreeModel* m_tree = nullptr;
     TreeFilterModel* m_filter;
+    bool m_trimming = false; // taking non-items out of a selection of several
     int m_quiet = 0; // while above 0, current and expansion changes are the view's own
 };
 

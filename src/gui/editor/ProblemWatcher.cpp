@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace pellor {
 
 namespace {
@@ -51,11 +53,13 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
     };
     connect(&m_model, &QAbstractItemModel::rowsInserted, this,
             [this, eachRow](const QModelIndex& parent, int first, int last) {
+                checkChanged();
                 eachRow(parent, first, last, [&](const TreeNode& n) { m_tracker.subtreeAdded(tree(), n); });
                 scheduleRefresh();
             });
     connect(&m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this, eachRow](const QModelIndex& parent, int first, int last) {
+                checkChanged(); // while the nodes are still in the tree
                 eachRow(parent, first, last,
                         [&](const TreeNode& n) { m_tracker.subtreeAboutToBeRemoved(tree(), n); });
             });
@@ -67,27 +71,28 @@ ProblemWatcher::ProblemWatcher(ConfigDocument& document, ConfigTreeModel& model,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 for (int row = from.row(); row <= to.row(); ++row)
                     if (const TreeNode* node = m_model.nodeAt(m_model.index(row, 0, from.parent())))
-                        m_tracker.nodeChanged(tree(), *node);
-                scheduleRefresh();
+                        nodeTouched(node);
             });
     // A reset (open, new, bulk work) and a new order of siblings: everything again.
     // While the tree is being reset (bulk work, a document read) nodes come and go untold:
     // nothing is checked until the reset is over, and then everything is.
-    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_resetting = true; });
+    connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        dropChanged();
+        m_resetting = true;
+    });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
         m_resetting = false;
         m_tracker.reset(tree());
         scheduleRefresh();
     });
     connect(&m_model, &QAbstractItemModel::layoutChanged, this, [this] {
+        dropChanged();
         m_tracker.reset(tree());
         scheduleRefresh();
     });
     connect(&m_document, &ConfigDocument::fieldsChanged, this, [this](TreeNode* node) {
-        if (node && !m_resetting) {
-            m_tracker.nodeChanged(tree(), *node);
-            scheduleRefresh();
-        }
+        if (node && !m_resetting)
+            nodeTouched(node);
     });
     m_tracker.reset(tree());
 }
@@ -111,8 +116,35 @@ void ProblemWatcher::scheduleRefresh() {
     });
 }
 
+void ProblemWatcher::nodeTouched(const TreeNode* node) {
+    if (m_resetting)
+        return;
+    if (!m_changedSet.contains(node)) {
+        m_changedSet.insert(node);
+        m_changed.push_back(node);
+    }
+    scheduleRefresh();
+}
+
+void ProblemWatcher::checkChanged() {
+    if (m_changed.empty())
+        return;
+    const std::vector<const TreeNode*> nodes = std::exchange(m_changed, {});
+    m_changedSet.clear();
+    if (nodes.size() == 1)
+        m_tracker.nodeChanged(tree(), *nodes.front());
+    else
+        m_tracker.nodesChanged(tree(), nodes);
+}
+
+void ProblemWatcher::dropChanged() {
+    m_changed.clear();
+    m_changedSet.clear();
+}
+
 void ProblemWatcher::refreshNow() {
     m_refreshPending = false;
+    checkChanged();
     // The list is made only while it is shown; the counts are always current.
     if (m_dock->isVisible() || m_listAlways) {
         m_dock->retranslate();

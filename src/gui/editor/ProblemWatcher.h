@@ -3,6 +3,9 @@
 #include "core/check/ProblemTracker.h"
 
 #include <QObject>
+#include <QSet>
+
+#include <vector>
 
 class QMainWindow;
 class QToolButton;
@@ -30,7 +33,11 @@ public:
     QToolButton* countsButton() const { return m_counts; }
     // Takes the texts of the current language (chosen after the window is made).
     void retranslate();
-    const ProblemTracker& tracker() const { return m_tracker; }
+    // The tracker with every change told so far checked.
+    const ProblemTracker& tracker() {
+        checkChanged();
+        return m_tracker;
+    }
     // The list as it is now (the dock is brought up to date at the end of each change, and
     // its list while it is shown, or always when told so).
     void refreshNow();
@@ -43,6 +50,12 @@ signals:
 private:
     const NodeTree& tree() const;
     void scheduleRefresh();
+    // A node's fields or what it shows changed: it is checked with the others that change in
+    // the same step (a bulk edit tells of each of its items), once the step is over.
+    void nodeTouched(const TreeNode* node);
+    // The nodes touched so far checked at once; dropChanged forgets them (a reset checks all).
+    void checkChanged();
+    void dropChanged();
     void showNode(const QString& key);
 
     ConfigDocument& m_document;
@@ -51,6 +64,8 @@ private:
     ProblemTracker m_tracker;
     ProblemsDock* m_dock;
     QToolButton* m_counts;
+    std::vector<const TreeNode*> m_changed;
+    QSet<const TreeNode*> m_changedSet;
     bool m_refreshPending = false;
     bool m_resetting = false; // between the model's reset signals
     bool m_listAlways = false;

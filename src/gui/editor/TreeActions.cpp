@@ -17,6 +17,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/rules/NameRules.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/pages/RobotPages.h"
 
 #include <QClipboard>
@@ -298,6 +299,11 @@ bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
     if (m_document.state().isLinkMode())
         return QObject::eventFilter(watched, event); // the tree only feeds the link pop-up
+    // Delete, Copy and Paste act on one node: with several selected their keys do nothing.
+    const auto* view = qobject_cast<const ConfigTreeView*>(watched);
+    if (view && view->selectedCount() > 1 &&
+        (key->key() == Qt::Key_Delete || (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_V))))
+        return true;
     if (key->key() == Qt::Key_Delete) {
         DeleteSelectedNode();
         return true;

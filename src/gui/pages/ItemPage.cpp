@@ -1,5 +1,6 @@
 #include "gui/pages/ItemPage.h"
 
+#include "core/bulk/ItemPageFields.h"
 #include "core/model/clsPellorItem.h"
 #include "gui/widgets/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
@@ -133,6 +134,7 @@ void ItemPage::fillLists(const std::function<QString(int)>& text) {
 }
 
 void ItemPage::print(const clsPellorItem& item) {
+    endSeveral();
     QString group, bare;
     qint32 sep = 0;
     item.GetGroupAndItemName(group, bare, sep);
@@ -158,6 +160,79 @@ void ItemPage::print(const clsPellorItem& item) {
     chkItem[5]->setChecked(item.m_bDeactivate);
     emit dependentsChanged();
     m_printed = values();
+}
+
+void ItemPage::printSeveral(const std::vector<MixedFields::Field>& fields,
+                            const QString& mixedText, const QString& caption) {
+    m_several = true;
+    m_mixed.clear();
+    lblItem0->setText(caption);
+    for (const MixedFields::Field& f : fields) {
+        const ItemPageFields::Field* field = ItemPageFields::ofMember(f.member);
+        QWidget* control = field ? findChild<QWidget*>(QLatin1String(field->control)) : nullptr;
+        if (!control)
+            continue;
+        if (f.mixed)
+            m_mixed.push_back(field->member);
+        switch (field->kind) {
+        case ItemPageFields::Kind::Text:
+            if (auto* box = qobject_cast<QLineEdit*>(control)) {
+                box->setText(f.mixed ? QString() : f.common.toString().value_or(QString()));
+                box->setPlaceholderText(f.mixed ? mixedText : QString());
+            }
+            break;
+        case ItemPageFields::Kind::Check:
+            if (auto* box = qobject_cast<QCheckBox*>(control)) {
+                box->setTristate(f.mixed);
+                box->setCheckState(f.mixed                          ? Qt::PartiallyChecked
+                                   : f.common.toBool().value_or(false) ? Qt::Checked
+                                                                       : Qt::Unchecked);
+            }
+            break;
+        case ItemPageFields::Kind::Choice:
+            if (auto* box = qobject_cast<QComboBox*>(control)) {
+                if (f.mixed)
+                    box->setCurrentIndex(-1);
+                else
+                    selectEntry(box, f.common.toLong().value_or(-1));
+            }
+            break;
+        }
+    }
+    emit dependentsChanged();
+    m_printed = values();
+}
+
+std::vector<std::string_view> ItemPage::leftMixed() const {
+    std::vector<std::string_view> left;
+    if (!m_several)
+        return left;
+    for (std::string_view member : m_mixed) {
+        const ItemPageFields::Field* field = ItemPageFields::ofMember(member);
+        QWidget* control = findChild<QWidget*>(QLatin1String(field->control));
+        bool still = false;
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            still = box->text().isEmpty();
+        else if (auto* check = qobject_cast<QCheckBox*>(control))
+            still = check->checkState() == Qt::PartiallyChecked;
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            still = list->currentIndex() < 0;
+        if (still)
+            left.push_back(member);
+    }
+    return left;
+}
+
+void ItemPage::endSeveral() {
+    if (!m_several)
+        return;
+    m_several = false;
+    m_mixed.clear();
+    for (QLineEdit* box : txtItem)
+        if (box)
+            box->setPlaceholderText(QString());
+    for (QCheckBox* box : chkItem)
+        box->setTristate(false);
 }
 
 std::vector<SetObjectFields::Value> ItemPage::changes(const clsPellorItem& item) const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/bulk/MixedFields.h"
 #include "core/document/commands/SetObjectFields.h"
 #include "core/rules/PageEnabling.h"
 
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QCheckBox;
@@ -31,6 +33,16 @@ public:
     void fillLists(const std::function<QString(int)>& text);
     // Shows the item's fields; objectOption is the object option text the pop-up holds.
     void print(const clsPellorItem& item);
+    // Shows several items at once: each field's common value, or where they differ an empty
+    // box with mixedText as placeholder, a partly checked box, a list without an entry.
+    // caption stands where the item's name does. The next print() shows one item again.
+    void printSeveral(const std::vector<MixedFields::Field>& fields, const QString& mixedText,
+                      const QString& caption);
+    bool showsSeveral() const { return m_several; }
+    void endSeveral();
+    // The members whose control still shows its mixed state (nothing typed into the empty
+    // box, the box still partly checked, still no entry chosen).
+    std::vector<std::string_view> leftMixed() const;
     // Every field of the page when any differs from the item (texts compared as typed, stored
     // trimmed except the initial value); nothing when all are equal.
     std::vector<SetObjectFields::Value> changes(const clsPellorItem& item) const;
@@ -76,6 +88,8 @@ protected:
 
 private:
     PageEnabling::Variant m_variant;
+    bool m_several = false;
+    std::vector<std::string_view> m_mixed; // the members shown mixed by printSeveral
     // values() right after printing: a page nobody changed since is not written back, even
     // where it cannot show what the object holds.
     std::optional<std::vector<SetObjectFields::Value>> m_printed;

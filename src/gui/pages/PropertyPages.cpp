@@ -120,8 +120,12 @@ int PropertyPages::message(int id, int style) {
 void PropertyPages::wirePages() {
     connect(m_controller, &ControllerPage::dependentsChanged, this,
             [this] { applyStates(m_controller->dependentStates()); });
-    connect(m_item, &ItemPage::dependentsChanged, this,
-            [this] { applyStates(m_item->dependentStates()); });
+    connect(m_item, &ItemPage::dependentsChanged, this, [this] {
+        if (showsSeveral())
+            applySeveralStates();
+        else
+            applyStates(m_item->dependentStates());
+    });
     connect(m_item, &ItemPage::objectOptionCleared, this,
             [this] { m_objectOptions->ClearItemObjectOption(); });
     connect(m_item, &ItemPage::attributeChosen, this, &PropertyPages::applyAttributeRule);
@@ -184,6 +188,7 @@ void PropertyPages::bringToFront(int tab) {
 }
 
 void PropertyPages::ClearTabs() {
+    endSeveral();
     for (QWidget* page : {static_cast<QWidget*>(m_controller), static_cast<QWidget*>(m_item)}) {
         for (QLineEdit* box : page->findChildren<QLineEdit*>())
             if (!box->objectName().isEmpty() && !qobject_cast<QComboBox*>(box->parentWidget()))

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/app/ProgramVariant.h"
+#include "core/bulk/MixedFields.h"
 #include "core/document/commands/SetObjectFields.h"
 #include "core/rules/PageEnabling.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -88,6 +90,16 @@ public:
     // Empties the controller and item pages and forgets what they showed.
     void ClearTabs();
 
+    // ---- Several items at once ----
+    // Several items selected in the tree: the pages are written back, then the item page
+    // shows them all (ItemPage::printSeveral) with the controls every one of them allows;
+    // current becomes the document's selected node. Nodes other than items are passed over;
+    // with fewer than two items nothing happens. Showing a node ends it.
+    void showItems(const std::vector<TreeNode*>& nodes, TreeNode* current);
+    bool showsSeveral() const { return !m_several.empty(); }
+    // The items shown at once, in tree order (those still in the document).
+    std::vector<TreeNode*> shownItems() const;
+
     // ---- Writing back ----
     // 0 workspace, 1 controller, 2 item, -1 all three. Does nothing before the window is
     // ready.
@@ -151,6 +163,12 @@ private:
     static void appendValues(std::vector<SetObjectFields::Value>& to,
                              const std::vector<SetObjectFields::Value>& more);
     void fieldsChanged(TreeNode* node);
+    // The several items' page: printed from their fields, its controls set, written back
+    // (the changed fields to all of them, one step).
+    void printSeveral();
+    void applySeveralStates();
+    void writeBackSeveral();
+    void endSeveral();
     // After a write-back of the pages: what they show is what is stored.
     void keepOwnEdit(TreeNode* node);
     void bringToFront(int tab);
@@ -182,6 +200,12 @@ private:
     };
     static ShownNode hold(TreeNode* node);
     TreeNode* shown(const ShownNode& held) const;
+    std::vector<ShownNode> m_several;
+    QSet<const TreeNode*> m_severalSet;
+    std::vector<MixedFields::Field> m_severalShown; // what the page showed of them
+    ControlStates m_severalStates;
+    bool m_severalEdit = false;    // their fields are being written by the page
+    bool m_severalReprint = false; // printed again once the change is over
     ShownNode m_shownController;
     ShownNode m_shownItem;
     // The node a write-back of the pages is setting fields of: its page shows the values

@@ -72,6 +72,10 @@ void PropertyPages::EnableItemPage(qint32 type) {
 }
 
 void PropertyPages::applyAttributeRule() {
+    if (showsSeveral()) {
+        applySeveralStates();
+        return;
+    }
     PageControls::applyStates(m_tabs, {{QStringLiteral("chkItem_2"), true}});
     m_dialogs->attributeChosen();
     applyStates(m_item->dependentStates());

@@ -22,6 +22,9 @@
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace pellor {
 
@@ -48,6 +51,7 @@ void PropertyPages::showNode(TreeNode* node) {
     try {
         if (ready)
             WriteBackPages(-1);
+        endSeveral();
         m_document.nodes().setSelectedNode(node);
         const bool robot = m_variant.robotMode != 0;
         if (TreeRules::isWorkspace(node)) {
@@ -197,6 +201,17 @@ void PropertyPages::SetTabAvailability(TreeNode* node) {
 void PropertyPages::fieldsChanged(TreeNode* node) {
     if (!node)
         return;
+    if (showsSeveral()) {
+        // An undo or redo of many items tells of each: the page is printed once, after it.
+        if (m_severalEdit || !m_severalSet.contains(node) || m_severalReprint)
+            return;
+        m_severalReprint = true;
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(m_severalReprint, false) && showsSeveral())
+                printSeveral();
+        });
+        return;
+    }
     if (node == m_ownEdit) {
         keepOwnEdit(node);
     } else if (TreeRules::isWorkspace(node)) {

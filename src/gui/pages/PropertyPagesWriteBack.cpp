@@ -128,6 +128,10 @@ void PropertyPages::WriteBackControllerPage() {
 }
 
 void PropertyPages::WriteBackItemPage() {
+    if (showsSeveral()) {
+        writeBackSeveral();
+        return;
+    }
     TreeNode* node = shownItemNode();
     const clsPellorItem* item = TreeRules::itemOf(node);
     if (!item || !m_item->printed())

@@ -158,6 +158,60 @@ private slots:
         QVERIFY(all.edit.isEmpty() && all.popup.isEmpty() && all.file.isEmpty());
         QCOMPARE(all.toolbar.enabled, toolbar(s).enabled);
     }
+
+    void severalSelected_data() {
+        QTest::addColumn<int>("nodes");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("current"); // Selection
+        QTest::addColumn<bool>("fill");
+        QTest::addColumn<bool>("clone");
+        QTest::addColumn<bool>("oneNodeEntries"); // Rename, Delete, Copy, Sort, Export...
+        QTest::addRow("one item") << 1 << 1 << int(Selection::Item) << false << true << true;
+        QTest::addRow("one controller") << 1 << 0 << int(Selection::Controller) << false << false << true;
+        QTest::addRow("two items") << 2 << 2 << int(Selection::Item) << true << false << false;
+        QTest::addRow("many items") << 500 << 500 << int(Selection::Item) << true << false << false;
+        QTest::addRow("an item and a group") << 2 << 1 << int(Selection::Item) << false << false << false;
+        QTest::addRow("two items and a group") << 3 << 2 << int(Selection::Group) << true << false << false;
+    }
+
+    // Several nodes selected: Fill Series wants two items, Clone one; the entries that act
+    // on one node are off in every place, and nothing else changes.
+    void severalSelected() {
+        QFETCH(int, nodes);
+        QFETCH(int, items);
+        QFETCH(int, current);
+        QFETCH(bool, fill);
+        QFETCH(bool, clone);
+        QFETCH(bool, oneNodeEntries);
+        Situation s = situation(Selection(current));
+        s.selectedNodes = nodes;
+        s.selectedItems = items;
+        s.clipboardHasSubtree = true;
+        s.serviceState = 1;
+        QCOMPARE(fillSeries(s), fill);
+        QCOMPARE(CommandAvailability::clone(s), clone);
+        Situation one = situation(Selection(current));
+        one.clipboardHasSubtree = true;
+        one.serviceState = 1;
+        const Decision several = decide(s);
+        const Decision single = decide(one);
+        const auto expect = [&](const States& got, const States& alone, std::initializer_list<int> masked) {
+            States want = alone;
+            if (!oneNodeEntries)
+                for (int i : masked)
+                    want[i] = false;
+            QCOMPARE(got, want);
+        };
+        expect(several.edit, single.edit, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17});
+        expect(several.popup, single.popup, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23});
+        expect(several.file, single.file, {6, 7, 9, 10});
+        expect(several.toolbar.enabled, single.toolbar.enabled, {5, 6, 7});
+        QCOMPARE(several.action, single.action);
+        if (!oneNodeEntries) {
+            QVERIFY(!several.edit.value(9) && !several.edit.value(10) && !several.popup.value(18));
+            QVERIFY(several.file.value(3)); // Save stays
+        }
+    }
 };
 
 int runCommandAvailabilityTests(int argc, char** argv) {

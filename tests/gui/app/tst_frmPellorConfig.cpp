@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -52,6 +53,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <QUndoStack>
 
 using namespace pellor;
 
@@ -943,6 +945,109 @@ private slots:
         QCOMPARE(e.panel(3), QStringLiteral("I"));
         e.window->NodeClick(e.window->document().root());
         QCOMPARE(e.window->ui().tvList->toolTip(), QString());
+    }
+
+    // Shift+arrows and Ctrl+click select several items; the item page shows them all, the
+    // status bar counts them, Fill Series wants two items and Clone one, and the commands
+    // for one node are off while several are selected. One node again: as before.
+    void severalItemsSelectedInTheTree() {
+        Editor e;
+        e.storeDocumentPath(writeSmallDocument(e.path(QStringLiteral("m.plr")), 3));
+        e.make();
+        QVERIFY(e.window->LoadMain());
+        e.window->show();
+        const MainWindowUi& ui = e.window->ui();
+        ConfigTreeView* tree = ui.tvList;
+        const ConfigTreeModel& model = e.window->treeModel();
+        const auto indexOf = [&](const char* key) {
+            return model.indexOf(e.window->document().nodes().nodeByKey(QString::fromUtf8(key)));
+        };
+        QAction* fill = ui.action(Place::Edit, Command::FillSeries);
+        QAction* clone = ui.action(Place::Edit, Command::Clone);
+        QAction* rename = ui.action(Place::Edit, Command::Rename);
+        QAction* remove = ui.action(Place::Edit, Command::Delete);
+        QCOMPARE(fill->text(), e.locale.GetString(20440));
+        QCOMPARE(clone->text(), e.locale.GetString(20441));
+        QCOMPARE(fill->objectName(), QStringLiteral("mnuEditFillSeries"));
+        const auto edit = [&] { QVERIFY(e.window->mnuMain_Click(1)); };
+        // The dialog an entry opens, closed again without a change.
+        const auto opens = [&](QAction* entry) {
+            QString opened;
+            QTimer::singleShot(0, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    opened = QString::fromLatin1(dialog->metaObject()->className());
+                    dialog->close();
+                }
+            });
+            entry->trigger();
+            return opened;
+        };
+
+        tree->setFocus();
+        tree->expandAll();
+        tree->setCurrentIndex(indexOf("Engine\\RC1\\I1"));
+        QCOMPARE(tree->selectedCount(), 1);
+        edit();
+        QVERIFY(!fill->isEnabled());
+        QVERIFY(clone->isEnabled());
+        QVERIFY(rename->isEnabled() && remove->isEnabled());
+        QCOMPARE(e.panel(3), QStringLiteral("I1"));
+        QCOMPARE(opens(clone), QStringLiteral("pellor::frmClone"));
+
+        QTest::keyClick(tree, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(tree->selectedCount(), 2);
+        QVERIFY(e.window->pages().showsSeveral());
+        QCOMPARE(e.panel(3), e.locale.GetStringArgs(20442, {"2"}));
+        edit();
+        QVERIFY(fill->isEnabled());
+        QVERIFY(!clone->isEnabled());
+        QVERIFY(!rename->isEnabled() && !remove->isEnabled());
+        QVERIFY(!ui.action(Place::Toolbar, Command::Delete)->isEnabled());
+        QCOMPARE(opens(fill), QStringLiteral("pellor::frmFillSeries"));
+        QCOMPARE(e.window->document().undoStack().count(), 0);
+        // The Delete key does nothing to a selection of several.
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QCOMPARE(e.window->document().undoStack().count(), 0);
+        QCOMPARE(e.panel(5), QStringLiteral("3"));
+
+        // Ctrl+click adds the third item; a controller never joins a selection of several.
+        const QRect third = tree->visualRect(tree->viewIndex(indexOf("Engine\\RC1\\I3")));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
+        QCOMPARE(tree->selectedCount(), 3);
+        QCOMPARE(e.panel(3), e.locale.GetStringArgs(20442, {"3"}));
+        const QRect ctrl = tree->visualRect(tree->viewIndex(indexOf("Engine\\RC1")));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, ctrl.center());
+        QCOMPARE(tree->selectedCount(), 3);
+        for (TreeNode* node : tree->selectedNodes())
+            QVERIFY(TreeRules::itemOf(node));
+
+        // A field set on the page goes to all three, as one step undone at once.
+        QVERIFY(e.window->document().save(e.path(QStringLiteral("before.plr"))));
+        QFile beforeFile(e.path(QStringLiteral("before.plr")));
+        QVERIFY(beforeFile.open(QIODevice::ReadOnly));
+        const QByteArray before = beforeFile.readAll();
+        ItemPage& page = *e.window->pages().itemPage();
+        page.chkItem[5]->setChecked(true);
+        edit(); // opening a menu writes the page back
+        QCOMPARE(e.window->document().undoStack().count(), 1);
+        for (const char* key : {"Engine\\RC1\\I1", "Engine\\RC1\\I2", "Engine\\RC1\\I3"})
+            QVERIFY(TreeRules::itemOf(e.window->document().nodes().nodeByKey(QString::fromUtf8(key)))->m_bDeactivate);
+        ui.mnuUndo->trigger();
+        QVERIFY(e.window->document().save(e.path(QStringLiteral("after.plr"))));
+        QFile after(e.path(QStringLiteral("after.plr")));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+
+        // A plain click: one node, shown as before.
+        const QRect first = tree->visualRect(tree->viewIndex(indexOf("Engine\\RC1\\I2")));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+        QCOMPARE(tree->selectedCount(), 1);
+        QVERIFY(!e.window->pages().showsSeveral());
+        QCOMPARE(e.panel(3), QStringLiteral("I2"));
+        edit();
+        QVERIFY(!fill->isEnabled());
+        QVERIFY(clone->isEnabled());
+        QVERIFY(remove->isEnabled());
     }
 };
 

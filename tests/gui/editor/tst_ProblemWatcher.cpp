@@ -4,6 +4,7 @@
 
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
+#include "core/bulk/SetItemsFields.h"
 #include "core/document/commands/AddNode.h"
 #include "core/document/commands/RemoveNodes.h"
 #include "core/document/commands/RenameNode.h"
@@ -98,6 +99,29 @@ private slots:
         TreeNode* b = w.node("Engine\\C\\B");
         static_cast<clsPellorItem&>(*b->tag()).LinkItem = QStringLiteral("C\\B");
         emit w.doc.fieldsChanged(b);
+        QCOMPARE(w.rows(), QStringList{QStringLiteral("Engine\\C\\B: Link item C\\B is the item itself.")});
+    }
+
+    // One step that writes the fields of several items (a bulk edit): every item is checked
+    // once the step is over, and its undo and redo likewise.
+    void bulkEditOfSeveralItems() {
+        Watched w;
+        const std::vector<TreeNode*> items{w.node("Engine\\C\\A"), w.node("Engine\\C\\B")};
+        w.doc.push(new SetItemsFields(w.doc, items, {{"LinkItem", QStringLiteral("C\\Z")}}, QString()));
+        const QStringList broken{QStringLiteral("Engine\\C\\A: Link item C\\Z names no item."),
+                                 QStringLiteral("Engine\\C\\B: Link item C\\Z names no item.")};
+        QCOMPARE(w.rows(), broken);
+        QCOMPARE(w.watcher.tracker().errorCount(), 2);
+        w.doc.undo();
+        QCOMPARE(w.watcher.tracker().errorCount(), 0); // asked before the refresh runs
+        QCOMPARE(w.rows(), QStringList());
+        w.doc.redo();
+        QCOMPARE(w.rows(), broken);
+        // Values of their own: B links to itself, A to B.
+        w.doc.push(new SetItemsFields(
+            w.doc,
+            {{items[0], {{"LinkItem", QStringLiteral("C\\B")}}}, {items[1], {{"LinkItem", QStringLiteral("C\\B")}}}},
+            QString()));
         QCOMPARE(w.rows(), QStringList{QStringLiteral("Engine\\C\\B: Link item C\\B is the item itself.")});
     }
 

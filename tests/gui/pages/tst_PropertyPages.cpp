@@ -40,6 +40,8 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <limits>
+
 using namespace pellor;
 
 namespace {
@@ -672,6 +674,120 @@ private slots:
         popup->hide();
         QVERIFY(onTheBus);
         QVERIFY(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // ---- Several items at once ----
+
+    // Three items of two controllers (one in a group): the fields they share show their
+    // value, the others their mixed state; the controls are those every item allows.
+    void severalItemsShowCommonValuesOrMixedStates() {
+        Pages p;
+        clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
+        clsPellorItem* pressure = p.itemAt("Engine\\RC1\\Pressure");
+        clsPellorItem* warm = p.itemAt("Engine\\RC2\\温度");
+        for (clsPellorItem* item : {temp, pressure, warm}) {
+            item->m_strVarName = QStringLiteral("V");
+            item->m_bUseHistory = true;
+            item->m_lAttribute = 1;
+        }
+        temp->m_strDescription = QStringLiteral("first");
+        pressure->m_strDescription = QStringLiteral("second");
+        warm->m_bOnChangeEvent = !temp->m_bOnChangeEvent;
+        pressure->m_lForceChange = temp->m_lForceChange == 0 ? 1 : 0;
+        p.click("Engine\\RC1\\Pressure");
+        p.pages->showItems({p.at("Engine\\RC2\\温度"), p.at("Engine\\RC1\\G1\\Temp"),
+                            p.at("Engine\\RC1\\Pressure")},
+                           p.at("Engine\\RC2\\温度"));
+        QVERIFY(p.pages->showsSeveral());
+        QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at("Engine\\RC1\\G1\\Temp"),
+                                                                 p.at("Engine\\RC1\\Pressure"),
+                                                                 p.at("Engine\\RC2\\温度")}));
+        ItemPage& page = p.item();
+        QCOMPARE(page.txtItem[1]->text(), QStringLiteral("V"));
+        QCOMPARE(page.txtItem[1]->placeholderText(), QString());
+        QCOMPARE(page.txtItem[4]->text(), QString());
+        QCOMPARE(page.txtItem[4]->placeholderText(), p.locale.GetString(20443));
+        QCOMPARE(page.chkItem[3]->checkState(), Qt::Checked);
+        QCOMPARE(page.chkItem[4]->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(page.cmbAttr->currentIndex(), 1);
+        QCOMPARE(page.cmbForce->currentIndex(), -1);
+        QCOMPARE(p.panes.value(3), p.locale.GetStringArgs(20442, {"3"}));
+        QCOMPARE(p.tabs.currentIndex(), 2);
+        QVERIFY(!page.cmdDetails->isEnabled());
+        QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC2\\温度"));
+        // Nothing changed: writing the page back stores nothing.
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.steps(), 0);
+        // One node again: its page as before, without mixed states.
+        p.click("Engine\\RC1\\Pressure");
+        QVERIFY(!p.pages->showsSeveral());
+        QCOMPARE(page.txtItem[4]->text(), QStringLiteral("second"));
+        QCOMPARE(page.txtItem[4]->placeholderText(), QString());
+        QVERIFY(!page.chkItem[4]->isTristate());
+        QCOMPARE(page.cmbForce->currentIndex(), pressure->m_lForceChange);
+        QCOMPARE(p.panes.value(3), QStringLiteral("Pressure"));
+        QVERIFY(page.cmdDetails->isEnabled());
+    }
+
+    // A field changed on the page goes to every item shown, as one step; the fields left
+    // mixed stay as each item had them; one undo gives back the very same document.
+    void severalItemsChangedFieldWrittenToAllAndUndone() {
+        Pages p;
+        const char* keys[] = {"Engine\\RC1\\G1\\Temp", "Engine\\RC1\\Pressure", "Engine\\RC2\\温度"};
+        p.itemAt(keys[0])->m_strDescription = QStringLiteral("first");
+        p.itemAt(keys[1])->m_strDescription = QStringLiteral("second");
+        p.pages->showItems({p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}, p.at(keys[0]));
+        const QByteArray described = p.saved();
+        ItemPage& page = p.item();
+        const int attribute = page.cmbAttr->currentIndex() == 2 ? 1 : 2;
+        page.cmbAttr->setCurrentIndex(attribute);
+        page.chkItem[5]->setChecked(true);
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.steps(), 1);
+        QCOMPARE(p.doc.undoStack().undoText(), p.locale.GetStringArgs(20410, {"3"}));
+        for (const char* key : keys) {
+            QCOMPARE(p.itemAt(key)->m_lAttribute, attribute);
+            QVERIFY(p.itemAt(key)->m_bDeactivate);
+        }
+        QCOMPARE(p.itemAt(keys[0])->m_strDescription, QStringLiteral("first"));
+        QCOMPARE(p.itemAt(keys[1])->m_strDescription, QStringLiteral("second"));
+        // The page shows what was stored; writing it back again adds nothing.
+        QCOMPARE(page.cmbAttr->currentIndex(), attribute);
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.steps(), 1);
+        // A text typed into a mixed box goes to all of them.
+        page.txtItem[4]->setText(QStringLiteral("  same  "));
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.steps(), 2);
+        for (const char* key : keys)
+            QCOMPARE(p.itemAt(key)->m_strDescription, QStringLiteral("same"));
+        p.doc.undo();
+        p.doc.undo();
+        QCOMPARE(p.saved(), described);
+        // Undo selects the node that was selected when the edit was made.
+        QVERIFY(!p.pages->showsSeveral());
+        QCOMPARE(p.doc.selectedNode(), p.at(keys[0]));
+        QCOMPARE(page.txtItem[4]->text(), QStringLiteral("first"));
+        QVERIFY(page.cmbAttr->currentIndex() != attribute);
+        p.doc.redo();
+        p.doc.redo();
+        QTRY_COMPARE(page.txtItem[4]->text(), QStringLiteral("same"));
+        for (const char* key : keys)
+            QCOMPARE(p.itemAt(key)->m_lAttribute, attribute);
+    }
+
+    // A value no item can take is refused with a message, and nothing is stored.
+    void severalItemsRefuseAValueTooLong() {
+        Pages p;
+        p.pages->showItems({p.at("Engine\\RC1\\G1\\Temp"), p.at("Engine\\RC1\\Pressure")}, nullptr);
+        const QByteArray before = p.saved();
+        p.item().txtItem[4]->setMaxLength(std::numeric_limits<int>::max());
+        p.item().txtItem[4]->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('x')));
+        p.prompter.answerMessage(MessageResult::Ok);
+        p.pages->WriteBackItemPage();
+        QCOMPARE(p.steps(), 0);
+        QCOMPARE(p.lastMessage(), p.locale.GetString(20444));
+        QCOMPARE(p.saved(), before);
     }
 };
 
