@@ -87,7 +87,9 @@ private slots:
     // Copy DDE String (17 and 23).
     void editAndPopupShareTheirNumbers() {
         for (const CommandRow& row : CommandTable::table()) {
-            if (row.menu != Place::Edit)
+            // The numbered entries; the unnumbered ones added since (Fill Series, Clone) are
+            // the Edit menu's alone.
+            if (row.menu != Place::Edit || row.menuIndex < 0)
                 continue;
             QVERIFY(row.popupIndex >= 0);
             if (row.command == Command::CopyDdeString)
