@@ -215,8 +215,14 @@ void TestSingleInstance::withoutAFileAnEditorThatDoesNotListenStillEndsTheSecond
     m_editors.push_back(startEditor({QStringLiteral("OPCUA")}));
     QProcess& second = *m_editors.back();
     QVERIFY(second.waitForFinished(kStartTimeout));
-    QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(second.readAllStandardError(), QByteArray());
+    const QByteArray err = second.readAllStandardError();
+    // Says how it ended when it did not end well (a signal shows as CrashExit).
+    QVERIFY2(second.exitStatus() == QProcess::NormalExit && second.exitCode() == 0,
+             qPrintable(QStringLiteral("exit status %1, code %2, stderr: %3")
+                            .arg(int(second.exitStatus()))
+                            .arg(second.exitCode())
+                            .arg(QString::fromUtf8(err))));
+    QCOMPARE(err, QByteArray());
     QCOMPARE(second.readAllStandardOutput(), QByteArray());
 }
 
