@@ -23,9 +23,9 @@ constexpr std::array<FieldName, 6> kFieldNames = {{
     {ItemMatch::Field::EuUnit, "EU Unit"},
 }};
 
-// Folds one UTF-16 code point starting at text[i] (a surrogate pair counts as one) and
-// advances i past it.
-char32_t foldedAt(QStringView text, qsizetype& i) {
+} // namespace
+
+char32_t ItemMatch::foldedAt(QStringView text, qsizetype& i) {
     char32_t c = text[i].unicode();
     if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
         c = QChar::surrogateToUcs4(char16_t(c), text[i + 1].unicode());
@@ -34,8 +34,6 @@ char32_t foldedAt(QStringView text, qsizetype& i) {
     ++i;
     return QChar::toCaseFolded(c);
 }
-
-} // namespace
 
 ItemMatch::ItemMatch(QString text, Field field) : m_folded(text.toCaseFolded()), m_field(field) {}
 
@@ -56,19 +54,20 @@ QString ItemMatch::fieldName(Field field) {
 bool ItemMatch::contains(QStringView haystack, QStringView foldedNeedle) {
     // Code point by code point, folding the haystack as it goes: no folded copy of every
     // text searched. Simple folding maps one code point to one, so lengths line up.
-    for (qsizetype start = 0; start < haystack.size(); foldedAt(haystack, start)) {
-        qsizetype h = start;
-        qsizetype n = 0;
-        bool same = true;
-        while (same && n < foldedNeedle.size()) {
-            if (h >= haystack.size())
-                return false; // what is left is shorter than the needle
-            same = foldedAt(haystack, h) == foldedAt(foldedNeedle, n);
-        }
-        if (same)
+    for (qsizetype start = 0; start < haystack.size(); foldedAt(haystack, start))
+        if (occurrenceEnd(haystack, start, foldedNeedle) >= 0)
             return true;
-    }
     return foldedNeedle.isEmpty();
+}
+
+qsizetype ItemMatch::occurrenceEnd(QStringView haystack, qsizetype start, QStringView foldedNeedle) {
+    qsizetype h = start;
+    qsizetype n = 0;
+    while (n < foldedNeedle.size()) {
+        if (h >= haystack.size() || foldedAt(haystack, h) != foldedAt(foldedNeedle, n))
+            return -1;
+    }
+    return h;
 }
 
 bool ItemMatch::fieldMatches(const clsPellorItem& item, Field field) const {

@@ -30,6 +30,11 @@ public:
     bool matches(const TreeNode& node) const;
     // Whether haystack holds the folded needle (empty needles are in everything).
     static bool contains(QStringView haystack, QStringView foldedNeedle);
+    // Where an occurrence of the folded needle that starts at haystack[start] ends; -1 when
+    // none starts there.
+    static qsizetype occurrenceEnd(QStringView haystack, qsizetype start, QStringView foldedNeedle);
+    // The code point at text[i] (a surrogate pair counts as one), case-folded; i moves past it.
+    static char32_t foldedAt(QStringView text, qsizetype& i);
 
 private:
     bool fieldMatches(const clsPellorItem& item, Field field) const;

@@ -7,30 +7,6 @@
 
 namespace pellor {
 
-namespace {
-
-// The code point at text[i] (a surrogate pair is one), folded; i moves past it.
-char32_t nextFolded(QStringView text, qsizetype& i) {
-    char32_t c = text[i++].unicode();
-    if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate())
-        c = QChar::surrogateToUcs4(char16_t(c), text[i++].unicode());
-    return QChar::toCaseFolded(c);
-}
-
-// Where an occurrence of the folded needle that starts at text[start] ends; -1 when none
-// starts there.
-qsizetype occurrenceEnd(QStringView text, qsizetype start, QStringView foldedNeedle) {
-    qsizetype t = start;
-    qsizetype n = 0;
-    while (n < foldedNeedle.size()) {
-        if (t >= text.size() || nextFolded(text, t) != nextFolded(foldedNeedle, n))
-            return -1;
-    }
-    return t;
-}
-
-} // namespace
-
 bool ItemReplace::replaceable(Field field) {
     return !memberOf(field).empty();
 }
@@ -67,9 +43,9 @@ QString ItemReplace::replaced(QStringView text, QStringView find, QStringView wi
         const QString folded = find.toString().toCaseFolded();
         qsizetype copied = 0; // text before this position is in out already
         for (qsizetype i = 0; i < text.size();) {
-            const qsizetype end = occurrenceEnd(text, i, folded);
+            const qsizetype end = ItemMatch::occurrenceEnd(text, i, folded);
             if (end < 0) {
-                nextFolded(text, i);
+                ItemMatch::foldedAt(text, i);
                 continue;
             }
             if (count == 0)
