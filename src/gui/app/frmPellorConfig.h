@@ -120,6 +120,9 @@ private:
     void connectCollaborators();
     void setReady(bool ready);
     void runFileCommand(Command command);
+    // Opens the document at path (asks for one when empty) and shows it as File > Open does:
+    // a new document when it cannot be read; either way the settings are to be saved.
+    bool openAndShow(const QString& path);
     // Edit > Fill Series... on the selected items, Edit > Clone... on the selected item.
     void fillSeries();
     void cloneItem();

@@ -157,15 +157,7 @@ void frmPellorConfig::runFileCommand(Command command) {
         NewDocument();
         break;
     case Command::Open:
-        setReady(false);
-        if (OpenDocument(QString())) {
-            m_ui.tvList->setFocus();
-            selectFirstNode();
-            setReady(true);
-        } else {
-            NewDocument();
-        }
-        m_ctx.state.setModified(true);
+        openAndShow(QString());
         break;
     case Command::Save:
         SaveDocument(false);

@@ -72,17 +72,22 @@ bool frmPellorConfig::OpenDocumentFile(const QString& path) {
     if (!m_settings)
         return false; // the window is closing
     m_settings->m_strDataFilePath = path;
-    m_ready = false;
+    const bool opened = openAndShow(path);
+    RebuildTitle();
+    return opened;
+}
+
+bool frmPellorConfig::openAndShow(const QString& path) {
+    setReady(false);
     const bool opened = OpenDocument(path);
     if (opened) {
         m_ui.tvList->setFocus();
         selectFirstNode();
-        m_ready = true;
+        setReady(true);
     } else {
         NewDocument();
     }
     m_ctx.state.setModified(true);
-    RebuildTitle();
     return opened;
 }
 
