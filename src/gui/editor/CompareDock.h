@@ -2,7 +2,8 @@
 
 #include "core/compare/DocumentComparison.h"
 
-#include <QDockWidget>
+#include "gui/editor/NodeListDock.h"
+
 #include <functional>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace pellor {
 // line of what was compared, then one row per added, removed or changed node with its
 // changed fields beneath (field, old value, new value). Double-clicking a row asks for its
 // node (by key) to be shown.
-class CompareDock : public QDockWidget {
+class CompareDock : public NodeListDock {
     Q_OBJECT
 
 public:
@@ -30,18 +31,8 @@ public:
     // made); showing a comparison does it too.
     void retranslate();
 
-    QTreeWidget* list() const { return m_list; }
-    QLabel* summary() const { return m_summary; }
-
-signals:
-    void nodeRequested(const QString& key);
-
 private:
-    void activated(QTreeWidgetItem* row);
-
     TextSource m_text;
-    QLabel* m_summary;
-    QTreeWidget* m_list;
 };
 
 } // namespace pellor

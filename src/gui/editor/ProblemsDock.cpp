@@ -26,37 +26,16 @@ enum : int {
     kCounts = 20221,
 };
 
-constexpr int kKeyRole = Qt::UserRole + 1;
-
 } // namespace
 
 ProblemsDock::ProblemsDock(TextSource text, MessageSource message, QWidget* parent)
-    : QDockWidget(parent), m_text(std::move(text)), m_message(std::move(message)) {
-    setObjectName(QStringLiteral("dockProblems"));
-    auto* body = new QWidget(this);
-    auto* layout = new QVBoxLayout(body);
-    layout->setContentsMargins(4, 4, 4, 4);
-    m_summary = new QLabel(body);
-    m_summary->setObjectName(QStringLiteral("lblProblemsSummary"));
-    m_list = new QTreeWidget(body);
-    m_list->setObjectName(QStringLiteral("tvProblems"));
-    m_list->setColumnCount(3);
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
-    m_list->header()->setStretchLastSection(true);
-    layout->addWidget(m_summary);
-    layout->addWidget(m_list);
-    setWidget(body);
-    connect(m_list, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* row, int) {
-        if (row)
-            emit nodeRequested(row->data(0, kKeyRole).toString());
-    });
-}
+    : NodeListDock({"dockProblems", "lblProblemsSummary", "tvProblems"}, 3, false, parent),
+      m_text(std::move(text)), m_message(std::move(message)) {}
 
 void ProblemsDock::retranslate() {
     setWindowTitle(m_text(kTitle));
-    m_list->setAccessibleName(m_text(kListName));
-    m_list->setHeaderLabels({m_text(kSeverityColumn), m_text(kNodeColumn), m_text(kMessageColumn)});
+    list()->setAccessibleName(m_text(kListName));
+    list()->setHeaderLabels({m_text(kSeverityColumn), m_text(kNodeColumn), m_text(kMessageColumn)});
 }
 
 void ProblemsDock::showProblems(const std::vector<Problem>& problems) {
@@ -72,19 +51,19 @@ void ProblemsDock::showProblems(const std::vector<Problem>& problems) {
         errors += error;
         auto* row = new QTreeWidgetItem({error ? errorWord : warningWord, p.key, m_message(p)});
         row->setIcon(0, error ? errorIcon : warningIcon);
-        row->setData(0, kKeyRole, p.key);
+        row->setData(0, KeyRole, p.key);
         row->setToolTip(2, row->text(2));
         rows << row;
     }
-    m_list->clear();
-    m_list->addTopLevelItems(rows);
+    list()->clear();
+    list()->addTopLevelItems(rows);
     // Severity and node as wide as they need (the node up to 40 % of the list); the
     // message takes the rest.
-    m_list->resizeColumnToContents(0);
-    m_list->resizeColumnToContents(1);
-    m_list->setColumnWidth(1, std::min(m_list->columnWidth(1), std::max(160, m_list->width() * 2 / 5)));
+    list()->resizeColumnToContents(0);
+    list()->resizeColumnToContents(1);
+    list()->setColumnWidth(1, std::min(list()->columnWidth(1), std::max(160, list()->width() * 2 / 5)));
     const QString counts = modLocale::ReplaceArg(m_text(kCounts), 1, QString::number(errors));
-    m_summary->setText(modLocale::ReplaceArg(counts, 2, QString::number(int(problems.size()) - errors)));
+    summary()->setText(modLocale::ReplaceArg(counts, 2, QString::number(int(problems.size()) - errors)));
 }
 
 } // namespace pellor

@@ -2,7 +2,8 @@
 
 #include "core/check/Problem.h"
 
-#include <QDockWidget>
+#include "gui/editor/NodeListDock.h"
+
 #include <functional>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace pellor {
 
 // The dock under the tree that lists the configuration's problems: severity, node and what
 // is wrong, one row each. Double-clicking a row asks for its node (by key) to be shown.
-class ProblemsDock : public QDockWidget {
+class ProblemsDock : public NodeListDock {
     Q_OBJECT
 
 public:
@@ -25,17 +26,9 @@ public:
     // Takes the texts of the current language (chosen after the window is made).
     void retranslate();
 
-    QTreeWidget* list() const { return m_list; }
-    QLabel* summary() const { return m_summary; }
-
-signals:
-    void nodeRequested(const QString& key);
-
 private:
     TextSource m_text;
     MessageSource m_message;
-    QLabel* m_summary;
-    QTreeWidget* m_list;
 };
 
 } // namespace pellor

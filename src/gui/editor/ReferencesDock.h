@@ -2,7 +2,8 @@
 
 #include "core/check/ItemReferences.h"
 
-#include <QDockWidget>
+#include "gui/editor/NodeListDock.h"
+
 #include <functional>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace pellor {
 // The dock below the tree that lists what refers to an item: a line naming the item and the
 // number of references, then one row per referring node (its key, and the link entry or
 // trigger that names the item). Double-clicking a row asks for its node to be shown.
-class ReferencesDock : public QDockWidget {
+class ReferencesDock : public NodeListDock {
     Q_OBJECT
 
 public:
@@ -27,16 +28,8 @@ public:
                         const std::vector<ItemReferences::Reference>& references);
     void retranslate();
 
-    QTreeWidget* list() const { return m_list; }
-    QLabel* summary() const { return m_summary; }
-
-signals:
-    void nodeRequested(const QString& key);
-
 private:
     TextSource m_text;
-    QLabel* m_summary;
-    QTreeWidget* m_list;
 };
 
 } // namespace pellor
