@@ -84,6 +84,10 @@ struct Pages : fixtures::OpenedSample {
         pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
         QObject::connect(&doc, &ConfigDocument::selectionRequested,
                          [this](TreeNode* n) { pages->showNode(n); });
+        QObject::connect(&doc, &ConfigDocument::severalSelectionRequested,
+                         [this](const std::vector<TreeNode*>& nodes, TreeNode* current) {
+                             pages->showItems(nodes, current);
+                         });
         state.setModified(false);
     }
     ControllerPage& ctrl() const { return *pages->controllerPage(); }
@@ -766,10 +770,12 @@ private slots:
         p.doc.undo();
         p.doc.undo();
         QCOMPARE(p.saved(), described);
-        // Undo selects the node that was selected when the edit was made.
-        QVERIFY(!p.pages->showsSeveral());
+        // Undo selects the items edited again, the node current then current again.
+        QVERIFY(p.pages->showsSeveral());
+        QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}));
         QCOMPARE(p.doc.selectedNode(), p.at(keys[0]));
-        QCOMPARE(page.txtItem[4]->text(), QStringLiteral("first"));
+        QCOMPARE(page.txtItem[4]->text(), QString());
+        QCOMPARE(page.txtItem[4]->placeholderText(), p.locale.GetString(20443));
         QVERIFY(page.cmbAttr->currentIndex() != attribute);
         p.doc.redo();
         p.doc.redo();
