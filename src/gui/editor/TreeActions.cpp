@@ -26,6 +26,8 @@
 #include <QKeyEvent>
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace pellor {
 
 namespace {
@@ -278,19 +280,29 @@ void TreeActions::removeItems(const std::vector<TreeNode*>& selected) {
         return;
     emit aboutToEdit();
     const QSet<const TreeNode*> going(items.begin(), items.end());
-    // What is selected afterwards: the first item left after the last one going, else before
-    // the first one going, else the controller (a group's own place when it is next).
+    // What is selected afterwards: the first item left after the last one going, in the
+    // last one's controller (group members where their group stands), else the last item
+    // left before it, else that controller.
+    TreeNode* ctrl = TreeRules::GetParentController(items.back());
+    std::vector<TreeNode*> order;
+    if (ctrl)
+        for (const auto& child : ctrl->children()) {
+            if (TreeRules::groupOf(child.get()))
+                for (const auto& member : child->children())
+                    order.push_back(member.get());
+            else
+                order.push_back(child.get());
+        }
+    const auto last = std::find(order.begin(), order.end(), items.back());
     TreeNode* after = nullptr;
-    for (TreeNode* n = items.back()->next(); n && !after; n = n->next())
-        if (!going.contains(n))
-            after = n;
-    for (TreeNode* n = items.front()->previous(); n && !after; n = n->previous())
-        if (!going.contains(n))
-            after = n;
+    for (auto it = last; it != order.end() && !after; ++it)
+        if (!going.contains(*it))
+            after = *it;
+    for (auto it = std::make_reverse_iterator(last); it != order.rend() && !after; ++it)
+        if (!going.contains(*it))
+            after = *it;
     if (!after)
-        after = TreeRules::GetParentController(items.front());
-    else if (TreeRules::groupOf(after))
-        after = items.front()->parent();
+        after = ctrl;
     emit pagesToClear();
     m_document.push(new RemoveNodes(m_document, items, after,
                                     m_locale.GetStringArgs(20445, {QString::number(items.size())})));
