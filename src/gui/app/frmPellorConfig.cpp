@@ -268,6 +268,7 @@ void frmPellorConfig::connectEditCommands() {
     connect(m_document.get(), &ConfigDocument::historyChanged, this,
             &frmPellorConfig::updateHistoryActions);
     m_actions->setTreeView(m_ui.tvList);
+    m_csv->setTreeView(m_ui.tvList);
     // An item being dragged shows its picture and a hint in the message pane.
     connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
         if (!TreeRules::itemOf(m_model->nodeAt(index)))
