@@ -8,7 +8,6 @@
 
 #include <QUndoStack>
 
-#include <algorithm>
 
 namespace pellor {
 
@@ -228,8 +227,9 @@ void ConfigDocument::requestSelection(const std::vector<TreeNode*>& nodes, TreeN
         requestSelection(inTree.empty() ? current : inTree.front());
         return;
     }
-    if (!current || std::find(inTree.begin(), inTree.end(), current) == inTree.end())
-        current = inTree.front();
+    // The selected node stays the one given (what the document saves of the selection).
+    if (current && current->tree() != m_nodes.get())
+        current = nullptr;
     m_nodes->setSelectedNode(current);
     emit severalSelectionRequested(inTree, current);
 }

@@ -111,9 +111,9 @@ public:
     void endBulkChange();
     // Asks the windows to select the node and show it as if clicked.
     void requestSelection(TreeNode* node);
-    // Asks the windows to select several nodes at once, current the one among them that was
-    // current (nodes no longer in the tree are left out; with fewer than two left, the one
-    // left or current is selected as requestSelection() does).
+    // Asks the windows to select several nodes at once, current the node given (it becomes
+    // the selected node). Nodes no longer in the tree are left out; with fewer than two left,
+    // the one left, else current, is selected as requestSelection() does.
     void requestSelection(const std::vector<TreeNode*>& nodes, TreeNode* current);
     void markModified();
 
