@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <vector>
-
 namespace fixtures {
 
 class FormControls {
@@ -35,16 +33,6 @@ public:
     Control* find(const char* array, int index) const {
         return find<Control>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index));
     }
-    // Every control named array_0 .. array_(count-1) that the window has, in that order.
-    template <class Control>
-    std::vector<Control*> all(const char* array, int count) const {
-        std::vector<Control*> found;
-        for (int i = 0; i < count; ++i)
-            if (auto* c = m_form->findChild<Control*>(QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i)))
-                found.push_back(c);
-        return found;
-    }
-
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QLineEdit* box(const char* array, int index) const { return find<QLineEdit>(array, index); }
     QPlainTextEdit* textArea(const QString& name) const { return find<QPlainTextEdit>(name); }
