@@ -230,6 +230,9 @@ void frmPellorConfig::connectSignals() {
             &frmPellorConfig::writeCounters);
     connect(m_document.get(), &ConfigDocument::selectionRequested, this,
             &frmPellorConfig::showSelectedNode);
+    // The tree's selection changing shows the items (nodeSelectionChanged above).
+    connect(m_document.get(), &ConfigDocument::severalSelectionRequested, m_ui.tvList,
+            &ConfigTreeView::selectNodes);
     connectEditCommands();
     connectCollaborators();
     // After an import the tree has the focus and the pages show the controller it went into,
@@ -264,7 +267,7 @@ void frmPellorConfig::connectEditCommands() {
     connect(&history, &QUndoStack::canRedoChanged, this, &frmPellorConfig::updateHistoryActions);
     connect(m_document.get(), &ConfigDocument::historyChanged, this,
             &frmPellorConfig::updateHistoryActions);
-    m_ui.tvList->installEventFilter(m_actions.get());
+    m_actions->setTreeView(m_ui.tvList);
     // An item being dragged shows its picture and a hint in the message pane.
     connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
         if (!TreeRules::itemOf(m_model->nodeAt(index)))

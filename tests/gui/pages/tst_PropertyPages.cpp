@@ -85,6 +85,10 @@ struct Pages : fixtures::OpenedSample {
         ws().list("cmbDefaultController")->addItems(doc.defaultControllers());
         QObject::connect(&doc, &ConfigDocument::selectionRequested,
                          [this](TreeNode* n) { pages->showNode(n); });
+        QObject::connect(&doc, &ConfigDocument::severalSelectionRequested,
+                         [this](const std::vector<TreeNode*>& nodes, TreeNode* current) {
+                             pages->showItems(nodes, current);
+                         });
         state.setModified(false);
     }
     // The pages' controls by their object names.
@@ -770,10 +774,12 @@ private slots:
         p.doc.undo();
         p.doc.undo();
         QCOMPARE(p.saved(), described);
-        // Undo selects the node that was selected when the edit was made.
-        QVERIFY(!p.pages->showsSeveral());
+        // Undo selects the items edited again, the node current then current again.
+        QVERIFY(p.pages->showsSeveral());
+        QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}));
         QCOMPARE(p.doc.selectedNode(), p.at(keys[0]));
-        QCOMPARE(page.box("txtItem_4")->text(), QStringLiteral("first"));
+        QCOMPARE(page.box("txtItem_4")->text(), QString());
+        QCOMPARE(page.box("txtItem_4")->placeholderText(), p.locale.GetString(20443));
         QVERIFY(page.list("cmbAttr")->currentIndex() != attribute);
         p.doc.redo();
         p.doc.redo();
