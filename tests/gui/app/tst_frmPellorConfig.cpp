@@ -623,7 +623,7 @@ private slots:
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
         view->setCurrentIndex(view->model()->index(0, 0, root)); // RC1
-        e.controllerPage().box("txtCtrl_4")->setText(QStringLiteral("12abc"));
+        e.controllerPage().type("txtCtrl_4", QStringLiteral("12abc"));
         const MainWindowUi& ui = e.window->ui();
         const auto stillThere = [&] {
             return e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1")) != nullptr;
@@ -642,7 +642,7 @@ private slots:
         QCOMPARE(warnings, 3);
         QCOMPARE(e.controllerPage().box("txtCtrl_4")->text(), QStringLiteral("12abc"));
 
-        e.controllerPage().box("txtCtrl_4")->setText(QStringLiteral("40"));
+        e.controllerPage().type("txtCtrl_4", QStringLiteral("40"));
         ui.tbarMainButton[5]->trigger();
         QVERIFY(!stillThere());
     }
@@ -786,9 +786,9 @@ private slots:
     void clearTabsEmptiesTheControllerAndItemPages() {
         Editor e;
         QVERIFY(e.window->LoadMain());
-        e.controllerPage().list("cmbCtrlPriority")->setCurrentIndex(2);
-        e.itemPage().list("cmbItem")->setCurrentIndex(3);
-        e.workspacePage().list("cmbTableType")->setCurrentIndex(1);
+        e.controllerPage().choose("cmbCtrlPriority", 2);
+        e.itemPage().choose("cmbItem", 3);
+        e.workspacePage().choose("cmbTableType", 1);
         e.window->ClearTabs();
         QCOMPARE(e.controllerPage().list("cmbCtrlPriority")->currentIndex(), -1);
         QCOMPARE(e.itemPage().list("cmbItem")->currentIndex(), 0);
@@ -1031,7 +1031,7 @@ private slots:
         QFile beforeFile(e.path(QStringLiteral("before.plr")));
         QVERIFY(beforeFile.open(QIODevice::ReadOnly));
         const QByteArray before = beforeFile.readAll();
-        e.itemPage().check("chkItem_5")->setChecked(true);
+        e.itemPage().setChecked("chkItem_5", true);
         edit(); // opening a menu writes the page back
         QCOMPARE(e.window->document().undoStack().count(), 1);
         for (const char* key : {"Engine\\RC1\\I1", "Engine\\RC1\\I2", "Engine\\RC1\\I3"})

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(window.leaveField(14));
         QCOMPARE(controls.box("txtItem", 14)->text(), QStringLiteral("12"));
         controls.box("txtItem", 1)->setText(QStringLiteral("  RC2\\Level  "));
-        controls.list("cmbCalc")->setCurrentIndex(1);
+        controls.choose("cmbCalc", 1);
         QVERIFY(!d.state.isModified());
         QCOMPARE(d.apply(node, window.SetWorkingItemDetailsData()),
                  names({"m_bChatEnabled", "m_lChatMax", "m_lCalcIndex", "m_str2ndItem"}));
@@ -145,14 +145,14 @@ private slots:
         const fixtures::FormControls controls(window);
         QCOMPARE(controls.list("cmbCalc")->count(), 31);
         QCOMPARE(controls.list("cmbCalc2")->count(), 28);
-        controls.list("cmbCalc")->setCurrentIndex(21); // ABS
+        controls.choose("cmbCalc", 21); // ABS
         QVERIFY(!controls.box("txtItem", 1)->isEnabled());
         QCOMPARE(controls.list("cmbCalc")->toolTip(), QStringLiteral("ABS"));
-        controls.list("cmbCalc")->setCurrentIndex(29);
+        controls.choose("cmbCalc", 29);
         QVERIFY(controls.box("txtItem", 1)->isEnabled());
-        controls.list("cmbCalc2")->setCurrentIndex(0);
+        controls.choose("cmbCalc2", 0);
         QVERIFY(!controls.box("txtItem", 15)->isEnabled());
-        controls.list("cmbCalc2")->setCurrentIndex(17);
+        controls.choose("cmbCalc2", 17);
         QVERIFY(controls.box("txtItem", 15)->isEnabled());
     }
 

@@ -108,10 +108,6 @@ struct Pages : fixtures::OpenedSample {
     }
 };
 
-void type(QLineEdit* box, const QString& text) {
-    box->setText(text);
-}
-
 // The text of a line edit, a multi-line box or the script editor.
 QString textOf(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -198,10 +194,10 @@ private slots:
         p.click("Engine\\RC1");
         clsPellorController* rc1 = p.controller("Engine\\RC1");
         const clsPellorController before = *rc1;
-        type(p.ctrl().box("txtCtrl_1"), QStringLiteral("  plc-7  "));
-        type(p.ctrl().box("txtCtrl_4"), QStringLiteral("12.5"));
-        p.ctrl().list("cmbCtrlPriority")->setCurrentIndex(5);
-        p.ctrl().check("chkCtrl_3")->setChecked(!before.m_bDistribute);
+        p.ctrl().type("txtCtrl_1", QStringLiteral("  plc-7  "));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("12.5"));
+        p.ctrl().choose("cmbCtrlPriority", 5);
+        p.ctrl().setChecked("chkCtrl_3", !before.m_bDistribute);
         p.ctrl().list("cmbProvider")->setEditText(QStringLiteral("Other.Provider"));
 
         p.click("Engine\\RC2");
@@ -241,9 +237,8 @@ private slots:
         p.click("Engine\\RC1");
         const QString was = p.controller("Engine\\RC1")->m_strDescription;
         if (!description.isEmpty())
-            type(p.ctrl().box("txtCtrl_5"), description.contains(QLatin1String("%1"))
-                                          ? description.arg(was)
-                                          : description);
+            p.ctrl().type("txtCtrl_5", description.contains(QLatin1String("%1")) ? description.arg(was)
+                                                                                  : description);
         p.click("Engine\\RC2");
         QCOMPARE(p.steps(), stored ? 1 : 0);
         QCOMPARE(p.state.isModified(), stored);
@@ -257,10 +252,10 @@ private slots:
         clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
         QVERIFY(temp->LinkItem.isEmpty());
         const qint32 image = node->image();
-        type(p.item().box("txtItem_3"), QStringLiteral(" RC1\\Pressure "));
-        type(p.item().box("txtItem_4"), QStringLiteral("  boiler  "));
-        type(p.item().box("txtItem_5"), QStringLiteral(" 42 "));
-        p.item().list("cmbForce")->setCurrentIndex(2);
+        p.item().type("txtItem_3", QStringLiteral(" RC1\\Pressure "));
+        p.item().type("txtItem_4", QStringLiteral("  boiler  "));
+        p.item().type("txtItem_5", QStringLiteral(" 42 "));
+        p.item().choose("cmbForce", 2);
         p.click("Engine\\RC1\\Pressure");
         QCOMPARE(temp->LinkItem, QStringLiteral("RC1\\Pressure"));
         QCOMPARE(temp->m_strDescription, QStringLiteral("boiler"));
@@ -278,12 +273,12 @@ private slots:
         Pages p;
         p.click("Engine");
         clsPellorWorkspace* ws = p.workspace();
-        type(p.ws().box("txtRetry_0"), QStringLiteral("5"));
+        p.ws().type("txtRetry_0", QStringLiteral("5"));
         p.ws().check("chkRetryCnt")->click(); // unlimited
         QVERIFY(p.ws().box("txtRetry_0")->text().isEmpty());
         QVERIFY(!p.ws().box("txtRetry_0")->isEnabled());
-        p.ws().list("cmbDefaultController")->setCurrentIndex(1);
-        type(p.ws().box("txtFriendly"), QStringLiteral("Boiler house"));
+        p.ws().choose("cmbDefaultController", 1);
+        p.ws().type("txtFriendly", QStringLiteral("Boiler house"));
         p.click("Engine\\RC1");
         QCOMPARE(ws->m_lRetryCnt, -1);
         QCOMPARE(ws->m_strDefCtrlName, QStringLiteral("RC2"));
@@ -327,7 +322,7 @@ private slots:
     void undoAndRedoReapplyThePageRules() {
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
-        p.item().list("cmbAttr")->setCurrentIndex(2); // write only: no links
+        p.item().choose("cmbAttr", 2); // write only: no links
         p.click("Engine\\RC1\\G1\\Temp"); // written back, shown again
         QVERIFY(!p.item().box("txtItem_3")->isEnabledTo(&p.tabs));
         p.doc.undo();
@@ -340,7 +335,7 @@ private slots:
     void aRetryValueBeyondALongIsNotStored() {
         Pages p;
         p.click("Engine");
-        type(p.ws().box("txtRetry_1"), QStringLiteral("3000000000"));
+        p.ws().type("txtRetry_1", QStringLiteral("3000000000"));
         p.click("Engine\\RC1");
         QCOMPARE(p.steps(), 0);
         QCOMPARE(p.ws().box("txtRetry_1")->text(), QStringLiteral("3000000000"));
@@ -353,7 +348,7 @@ private slots:
         QLineEdit* rate = p.ctrl().box("txtCtrl_4");
         const auto leave = [&](QLineEdit* box, const QString& text) {
             box->setFocus();
-            type(box, text);
+            box->setText(text);
             QFocusEvent out(QEvent::FocusOut);
             QCoreApplication::sendEvent(box, &out);
             QCoreApplication::processEvents();
@@ -366,7 +361,7 @@ private slots:
         QCOMPARE(rate->text(), QStringLiteral("0"));
         // Escape in the machine box brings back the stored machine.
         const QString machine = p.controller("Engine\\RC1")->m_strMachine;
-        type(p.ctrl().box("txtCtrl_1"), QStringLiteral("typo"));
+        p.ctrl().type("txtCtrl_1", QStringLiteral("typo"));
         p.ctrl().box("txtCtrl_1")->setEnabled(true);
         QTest::keyClick(p.ctrl().box("txtCtrl_1"), Qt::Key_Escape);
         QCOMPARE(p.ctrl().box("txtCtrl_1")->text(), machine);
@@ -379,8 +374,8 @@ private slots:
     void anUnacceptableSamplingRateKeepsTheUserOnItsController() {
         Pages p;
         p.click("Engine\\RC1");
-        type(p.ctrl().box("txtCtrl_4"), QStringLiteral("12abc"));
-        type(p.ctrl().box("txtCtrl_1"), QStringLiteral("kept"));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("12abc"));
+        p.ctrl().type("txtCtrl_1", QStringLiteral("kept"));
         p.prompter.answerMessage(1);
         p.click("Engine\\RC2");
         QCOMPARE(p.lastMessage(), p.locale.GetString(kMsgSamplingRate));
@@ -395,7 +390,7 @@ private slots:
         QCOMPARE(p.tabs.currentIndex(), 1);
         QCOMPARE(p.prompter.asked().size(), asked);
 
-        type(p.ctrl().box("txtCtrl_4"), QStringLiteral("250"));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("250"));
         p.click("Engine\\RC2");
         QCOMPARE(p.controller("Engine\\RC1")->m_lSamplingRate, 250);
         QCOMPARE(p.controller("Engine\\RC1")->m_strMachine, QStringLiteral("kept"));
@@ -419,7 +414,7 @@ private slots:
     void shownNodeGoneOrRenamedIsNotWrittenBack() {
         Pages p;
         p.click("Engine\\RC1\\Pressure");
-        type(p.item().box("txtItem_4"), QStringLiteral("edited"));
+        p.item().type("txtItem_4", QStringLiteral("edited"));
         // The node goes without a write-back (as an import replacing it might).
         p.doc.nodes().remove(p.at("Engine\\RC1\\Pressure"));
         p.click("Engine\\RC2");
@@ -459,29 +454,29 @@ private slots:
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
         const fixtures::FormControls page = p.item();
-        page.check("chkItem_1")->setChecked(true);
-        page.list("cmbItem")->setCurrentIndex(2);
+        page.setChecked("chkItem_1", true);
+        page.choose("cmbItem", 2);
         QVERIFY(page.box("txtItem_2")->isEnabled());
-        page.check("chkItem_1")->setChecked(false);
+        page.setChecked("chkItem_1", false);
         QVERIFY(!page.box("txtItem_1")->isEnabled());
         QVERIFY(!page.box("txtItem_2")->isEnabled());
-        page.check("chkItem_6")->setChecked(false);
+        page.setChecked("chkItem_6", false);
         QVERIFY(!page.box("txtItem_4")->isEnabled());
         // Choosing the first class with the engine variable used drops the object options.
-        page.check("chkItem_1")->setChecked(true);
-        type(page.box("txtItem_2"), QStringLiteral("Obj"));
+        page.setChecked("chkItem_1", true);
+        page.type("txtItem_2", QStringLiteral("Obj"));
         p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption = QStringLiteral("opt");
         p.pages->PrintItemPage(p.at("Engine\\RC1\\G1\\Temp"));
-        page.check("chkItem_1")->setChecked(true);
-        page.list("cmbItem")->setCurrentIndex(0);
+        page.setChecked("chkItem_1", true);
+        page.choose("cmbItem", 0);
         emit page.list("cmbItem")->activated(0);
         QVERIFY(page.box("txtItem_2")->text().isEmpty());
         p.click("Engine\\RC1");
         QVERIFY(p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption.isEmpty());
         // The controller's auto-history box decides the item's.
-        p.ctrl().check("chkCtrl_2")->setChecked(false);
+        p.ctrl().setChecked("chkCtrl_2", false);
         QVERIFY(!page.check("chkItem_3")->isEnabled());
-        p.ctrl().check("chkCtrl_0")->setChecked(false);
+        p.ctrl().setChecked("chkCtrl_0", false);
         QVERIFY(!page.check("chkItem_0")->isEnabled());
     }
 
@@ -504,10 +499,10 @@ private slots:
         p.click("Engine\\RC1\\G1\\Temp");
         // The dialog is modal: it is edited and closed once it shows.
         QTimer::singleShot(0, [&] {
-            fixtures::FormControls(p.pages->dialogs().itemDetails()).box("txtItem_6")->setText(QStringLiteral("degC"));
+            fixtures::FormControls(p.pages->dialogs().itemDetails()).type("txtItem_6", QStringLiteral("degC"));
             p.pages->dialogs().itemDetails()->hide();
         });
-        type(p.item().box("txtItem_4"), QStringLiteral("boiler"));
+        p.item().type("txtItem_4", QStringLiteral("boiler"));
         p.pages->editItemDetails();
         clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
         QCOMPARE(temp->m_strEUUnit, QStringLiteral("degC"));
@@ -649,8 +644,8 @@ private slots:
         clsPellorItem* item = p.itemAt("Engine\\RC1\\Pressure");
         const QString link = item->LinkItem;
         const int steps = p.steps();
-        p.item().box("txtItem_3")->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('l')));
-        p.item().box("txtItem_6")->setText(QStringLiteral("changed"));
+        p.item().type("txtItem_3", QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('l')));
+        p.item().type("txtItem_6", QStringLiteral("changed"));
         p.prompter.answerMessage(MessageResult::Ok);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.lastMessage(), p.locale.GetStringArgs(kMsgNotStored, {QStringLiteral("Pressure"),
@@ -750,8 +745,8 @@ private slots:
         const QByteArray described = p.saved();
         const fixtures::FormControls page = p.item();
         const int attribute = page.list("cmbAttr")->currentIndex() == 2 ? 1 : 2;
-        page.list("cmbAttr")->setCurrentIndex(attribute);
-        page.check("chkItem_5")->setChecked(true);
+        page.choose("cmbAttr", attribute);
+        page.setChecked("chkItem_5", true);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 1);
         QCOMPARE(p.doc.undoStack().undoText(), p.locale.GetStringArgs(20410, {"3"}));
@@ -766,7 +761,7 @@ private slots:
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 1);
         // A text typed into a mixed box goes to all of them.
-        page.box("txtItem_4")->setText(QStringLiteral("  same  "));
+        page.type("txtItem_4", QStringLiteral("  same  "));
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 2);
         for (const char* key : keys)
@@ -832,7 +827,7 @@ private slots:
         p.pages->showItems({p.at("Engine\\RC1\\G1\\Temp"), p.at("Engine\\RC1\\Pressure")}, nullptr);
         const QByteArray before = p.saved();
         p.item().box("txtItem_4")->setMaxLength(std::numeric_limits<int>::max());
-        p.item().box("txtItem_4")->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('x')));
+        p.item().type("txtItem_4", QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('x')));
         p.prompter.answerMessage(MessageResult::Ok);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 0);
