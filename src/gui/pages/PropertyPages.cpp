@@ -26,7 +26,6 @@
 #include "gui/widgets/PageControls.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
 
