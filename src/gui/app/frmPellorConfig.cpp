@@ -268,6 +268,8 @@ void frmPellorConfig::connectEditCommands() {
     connect(m_document.get(), &ConfigDocument::historyChanged, this,
             &frmPellorConfig::updateHistoryActions);
     m_actions->setTreeView(m_ui.tvList);
+    m_csv->setTreeView(m_ui.tvList);
+    m_transfer->setTreeView(m_ui.tvList);
     // An item being dragged shows its picture and a hint in the message pane.
     connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
         if (!TreeRules::itemOf(m_model->nodeAt(index)))
@@ -533,8 +535,7 @@ void frmPellorConfig::closeEvent(QCloseEvent* event) {
             SaveDocument(m_settings && m_settings->m_strDataFilePath.isEmpty());
     }
     const QMimeData* clip = QApplication::clipboard()->mimeData();
-    if (clip && (clip->hasFormat(ClipboardFormats::Controller) ||
-                 clip->hasFormat(ClipboardFormats::Item))) {
+    if (ClipboardFormats::holdsSubtree(clip)) {
         if (message(160, MessageStyle::YesNo + MessageStyle::Question) == MessageResult::Yes)
             QApplication::clipboard()->clear();
     }
