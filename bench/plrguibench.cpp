@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         selectAll = std::min(selectAll, seconds(s));
         selected = window.pages().shownItems().size();
-        QCheckBox* deactivate = window.pages().itemPage()->chkItem[5];
+        auto* deactivate = window.pages().itemPage()->findChild<QCheckBox*>(QStringLiteral("chkItem_5"));
         deactivate->setCheckState(deactivate->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         QElapsedTimer w;
         w.start();

@@ -57,6 +57,19 @@ public:
     qint32 ItemType = 0;
     qint32 ItemAttribute = 0; // the item page's attribute, used when the window is shown
 
+    // The controls are reached by their object names ("chkItem_0".."chkItem_9",
+    // "txtItem_0".."txtItem_15", "cmbCalc", "cmbCalc2", "cmbRequestType", "cmbRequestTypeW",
+    // "cmbDataType", "cmbLinkProp", "cmdOK"): the names the enabling rules use.
+
+public slots:
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     QGroupBox* fraFiltering;
     QGroupBox* fraConversion;
     QGroupBox* fraItemInof;
@@ -71,15 +84,6 @@ public:
     QComboBox* cmbLinkProp;
     QPushButton* cmdOK;
 
-public slots:
-    void accept() override;
-    void reject() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void build();
     void fillLists();
     void applyStates(const ControlStates& states);

@@ -55,6 +55,10 @@ QString frmObjOptSetting::workingText() const {
     return m_value;
 }
 
+QString frmObjOptSetting::caption() const {
+    return lblObjopt->text();
+}
+
 void frmObjOptSetting::ClearItemObjectOption() {
     txtObjectOption->clear();
 }

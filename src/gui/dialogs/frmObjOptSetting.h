@@ -26,15 +26,21 @@ public:
     // Empties the working copy; the item's option follows at the next write-back.
     void ClearItemObjectOption();
 
+    // The caption above the text (the window's name for accessibility).
+    QString caption() const;
+
     QString CtrlName;
     QString ItemName;
     qint32 ItemType = 0;
 
+    // The controls are reached by their object names: "lblObjopt", "txtObjectOption",
+    // "cmdOK".
+
+private:
     QLabel* lblObjopt;
     QPlainTextEdit* txtObjectOption;
     QPushButton* cmdOK;
 
-private:
     // The option as the item holds it, until the user edits the text (line ends CR LF).
     QString m_value;
     bool m_printing = false;

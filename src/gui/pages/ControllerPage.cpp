@@ -104,6 +104,31 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     chkCtrl[0]->installEventFilter(this);
     for (int i : {0, 2, 5, 6})
         connect(chkCtrl[i], &QCheckBox::toggled, this, &ControllerPage::dependentsChanged);
+    connect(cmdScriptEdit, &QPushButton::clicked, this, &ControllerPage::scriptRequested);
+    connect(cmdCtrlDetails, &QPushButton::clicked, this, &ControllerPage::detailsRequested);
+}
+
+void ControllerPage::clearShown() {
+    lblCtrl0->clear();
+    cmbProvider->setCurrentIndex(-1);
+    cmbCtrlPriority->setCurrentIndex(-1);
+    cmbTimeStamp->setCurrentIndex(-1);
+}
+
+bool ControllerPage::enabledChecked() const {
+    return chkCtrl[0]->isChecked();
+}
+
+bool ControllerPage::scriptChecked() const {
+    return chkCtrl[5]->isChecked();
+}
+
+void ControllerPage::takeRobotController(const QString& name, bool enabled,
+                                         const QString& parameter, const QString& samplingRate) {
+    txtCtrl[2]->setText(name);
+    chkCtrl[0]->setChecked(enabled);
+    txtCtrl[3]->setText(parameter);
+    txtCtrl[4]->setText(samplingRate);
 }
 
 void ControllerPage::fillLists(const std::function<QString(int)>& text) {

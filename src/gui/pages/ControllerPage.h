@@ -49,6 +49,32 @@ public:
     // goes back to what c now holds.
     void keepShown(const clsPellorController& c);
 
+    // ---- What the property pages read and set ----
+    // Empties the name label and the lists (the boxes are emptied with the other pages').
+    void clearShown();
+    bool enabledChecked() const; // chkCtrl(0)
+    bool scriptChecked() const;  // chkCtrl(5)
+    // A robot controller's fields, which are edited on its own page.
+    void takeRobotController(const QString& name, bool enabled, const QString& parameter,
+                             const QString& samplingRate);
+
+    // The controls are reached by their object names ("chkCtrl_0".."chkCtrl_6",
+    // "txtCtrl_1".."txtCtrl_5", "cmbProvider", "cmbCtrlPriority", "cmbTimeStamp",
+    // "cmdScriptEdit", "cmdCtrlDetails", "lblCtrl_0").
+
+signals:
+    // A box whose state other controls follow was clicked or set.
+    void dependentsChanged();
+    // chkCtrl(0) lost the focus: the controller's image follows the box.
+    void enabledBoxLeft();
+    // The script edit button, the details button was clicked.
+    void scriptRequested();
+    void detailsRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lblCtrl0;
     QCheckBox* chkCtrl[7];
     QLineEdit* txtCtrl[6]; // 1..5
@@ -58,16 +84,6 @@ public:
     QPushButton* cmdScriptEdit;
     QPushButton* cmdCtrlDetails;
 
-signals:
-    // A box whose state other controls follow was clicked or set.
-    void dependentsChanged();
-    // chkCtrl(0) lost the focus: the controller's image follows the box.
-    void enabledBoxLeft();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     PageEnabling::Variant m_variant;
     // values() right after printing: a page nobody changed since is not written back, even
     // where it cannot show what the object holds.

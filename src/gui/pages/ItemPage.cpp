@@ -2,6 +2,7 @@
 
 #include "core/bulk/ItemPageFields.h"
 #include "core/model/clsPellorItem.h"
+#include "core/rules/LinkReferences.h"
 #include "gui/widgets/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
 
@@ -116,6 +117,11 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
         }
     });
     connect(cmbAttr, &QComboBox::activated, this, &ItemPage::attributeChosen);
+    connect(txtVariableName, &ReferenceDropBox::referenceDropped, this, &ItemPage::variableNameDropped);
+    connect(txtLinkItem, &ReferenceDropBox::referenceDropped, this, &ItemPage::linkDropped);
+    connect(cmdReferObjOpt, &QPushButton::clicked, this, &ItemPage::objectOptionsRequested);
+    connect(cmdReferLink, &QPushButton::clicked, this, &ItemPage::linkRequested);
+    connect(cmdDetails, &QPushButton::clicked, this, &ItemPage::detailsRequested);
     connect(cmbInitType, &QComboBox::currentIndexChanged, this,
             [this] { cmbInitType->setToolTip(cmbInitType->currentText()); });
     for (QWidget* w : {static_cast<QWidget*>(chkItem[0]), static_cast<QWidget*>(cmbAttr),
@@ -287,6 +293,53 @@ ControlStates ItemPage::pageStates(qint32 itemType) const {
     return PageEnabling::itemPage(m_variant, itemType, cmbAttr->currentIndex(),
                                   chkItem[1]->isChecked(), cmbItem->currentIndex(),
                                   chkItem[2]->isChecked());
+}
+
+void ItemPage::clearShown() {
+    lblItem0->clear();
+    cmbItem->setCurrentIndex(cmbItem->count() > 0 ? 0 : -1);
+}
+
+qint32 ItemPage::attribute() const {
+    return cmbAttr->currentIndex();
+}
+
+bool ItemPage::enabledChecked() const {
+    return chkItem[0]->isChecked();
+}
+
+QString ItemPage::linkText() const {
+    return txtLinkItem->text();
+}
+
+void ItemPage::setLinkText(const QString& link) {
+    txtLinkItem->setText(link);
+}
+
+void ItemPage::takeVariableName(const QString& reference) {
+    txtVariableName->setText(reference);
+    txtVariableName->setFocus();
+}
+
+void ItemPage::appendLink(const QString& reference) {
+    txtLinkItem->setText(LinkReferences::append(txtLinkItem->text(), reference));
+    txtLinkItem->setFocus();
+}
+
+QPoint ItemPage::objectOptionsPlace(int gap) const {
+    return fraVariable->mapToGlobal(QPoint(0, fraVariable->height() + gap));
+}
+
+QWidget* ItemPage::linkButton() const {
+    return cmdReferLink;
+}
+
+void ItemPage::takeRobotVariable(bool enabled, const QString& name, qint32 classIndex,
+                                 const QString& objectName) {
+    chkItem[0]->setChecked(enabled);
+    txtItem[1]->setText(name);
+    cmbItem->setCurrentIndex(classIndex);
+    txtItem[2]->setText(objectName);
 }
 
 bool ItemPage::eventFilter(QObject* watched, QEvent* event) {

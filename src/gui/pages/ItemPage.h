@@ -57,6 +57,55 @@ public:
     // The whole page's enabling for an item of that type.
     ControlStates pageStates(qint32 itemType) const;
 
+    // ---- What the property pages read and set ----
+    // Empties the name label and chooses the first class (the boxes are emptied with the
+    // other pages' boxes).
+    void clearShown();
+    qint32 attribute() const;   // the attribute list's entry
+    bool enabledChecked() const; // chkItem(0)
+    QString linkText() const;
+    void setLinkText(const QString& link);
+    // A dropped reference: the alias item's variable name, or one more link; the box takes
+    // the focus.
+    void takeVariableName(const QString& reference);
+    void appendLink(const QString& reference);
+    // Where the object option pop-up opens: below the variable frame by gap pixels, at its
+    // left edge, in screen coordinates.
+    QPoint objectOptionsPlace(int gap) const;
+    // The link pop-up opens beside the link button.
+    QWidget* linkButton() const;
+    // A robot variable's fields, which are edited on its own page.
+    void takeRobotVariable(bool enabled, const QString& name, qint32 classIndex,
+                           const QString& objectName);
+
+    // The controls are reached by their object names ("chkItem_0".."chkItem_6",
+    // "txtItem_1".."txtItem_6", "cmbItem", "cmbAttr", "cmbInitType", "cmbForce",
+    // "cmdReferObjOpt", "cmdReferLink", "cmdDetails", "lblItem_0"): the names the enabling
+    // rules and the accessibility names use.
+
+signals:
+    void dependentsChanged();
+    // The class list went to its first entry while the engine variable is used: the item's
+    // object option is cleared.
+    void objectOptionCleared();
+    // The attribute list was chosen from: the page's enabling is applied again.
+    void attributeChosen();
+    // chkItem(0) or cmbAttr lost the focus: the item's image follows the page.
+    void imageBoxLeft();
+    // The link box lost the focus.
+    void linkBoxLeft();
+    // A reference was dropped on the variable name box (the link box).
+    void variableNameDropped(const QString& text);
+    void linkDropped(const QString& text);
+    // The object option button, the link button, the details button was clicked.
+    void objectOptionsRequested();
+    void linkRequested();
+    void detailsRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lblItem0;
     QCheckBox* chkItem[7];
     QLineEdit* txtItem[7]; // 1..6; 1 and 3 take dropped references
@@ -71,22 +120,6 @@ public:
     QPushButton* cmdReferLink;
     QPushButton* cmdDetails;
 
-signals:
-    void dependentsChanged();
-    // The class list went to its first entry while the engine variable is used: the item's
-    // object option is cleared.
-    void objectOptionCleared();
-    // The attribute list was chosen from: the page's enabling is applied again.
-    void attributeChosen();
-    // chkItem(0) or cmbAttr lost the focus: the item's image follows the page.
-    void imageBoxLeft();
-    // The link box lost the focus.
-    void linkBoxLeft();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     PageEnabling::Variant m_variant;
     bool m_several = false;
     std::vector<std::string_view> m_mixed; // the members shown mixed by printSeveral

@@ -1,29 +1,31 @@
 #pragma once
 
 #include "core/app/ProgramVariant.h"
-#include "core/bulk/MixedFields.h"
-#include "core/document/commands/SetObjectFields.h"
-#include "core/rules/PageEnabling.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QSet>
 #include <QStringList>
-#include <functional>
 #include <memory>
+#include <vector>
 
 class QTabWidget;
-class QWidget;
 
 namespace pellor {
 
 class ConfigDocument;
 class ControllerPage;
+class DetailWindows;
 class ItemPage;
-class RobotPages;
-class Prompter;
-class TreeNode;
+class LinkMode;
+class NodeDisplay;
+class PageContext;
 class PageDialogs;
+class PageRules;
+class PageWriteBack;
+class Prompter;
+class ReferenceDrops;
+class RobotPages;
+class SeveralItemsView;
+class TreeNode;
 class WorkspacePage;
 class clsPellorController;
 class clsPellorItem;
@@ -31,10 +33,12 @@ class frmLinkSetting;
 class frmObjOptSetting;
 class modLocale;
 
-// The property pages beside the tree (the tab control tabProperty): which node's objects they
-// show, printing them when a node is clicked or a tab brought to the front, writing them
-// back into the objects (each write-back that changes something is one undoable step), the
-// rules that act while the user works on them, the object option pop-up and link mode.
+// The property pages beside the tree (the tab control tabProperty), as the main window sees
+// them: it builds the pages and passes each request on to the part that answers it —
+// NodeDisplay (showing a node, and what an edit changed), PageWriteBack (storing the pages
+// into the objects), PageRules (the rules while the user works), SeveralItemsView (several
+// items at once), LinkMode, ReferenceDrops and DetailWindows (the pop-ups and dialogs). They
+// share a PageContext, whose signals this class passes on.
 class PropertyPages : public QObject {
     Q_OBJECT
 
@@ -46,12 +50,12 @@ public:
                   QObject* parent = nullptr);
     ~PropertyPages() override;
 
-    WorkspacePage* workspacePage() const { return m_workspace; }
-    ControllerPage* controllerPage() const { return m_controller; }
-    ItemPage* itemPage() const { return m_item; }
-    frmObjOptSetting* objectOptionPopup() const { return m_objectOptions; }
+    WorkspacePage* workspacePage() const;
+    ControllerPage* controllerPage() const;
+    ItemPage* itemPage() const;
+    frmObjOptSetting* objectOptionPopup() const;
     // The robot pages and wizards; nullptr outside the robot-controller mode.
-    RobotPages* robotPages() const { return m_robot; }
+    RobotPages* robotPages() const;
     PageDialogs& dialogs() const { return *m_dialogs; }
     // The link pop-up while link mode is on, else nullptr.
     frmLinkSetting* linkPopup() const;
@@ -59,8 +63,8 @@ public:
     // The lists of the pages in the current language, and the labels lined up for it.
     void fillLists();
     // Pages are written back only once the window is ready (a document loaded and shown).
-    void setReady(bool ready) { m_ready = ready; }
-    bool isReady() const { return m_ready; }
+    void setReady(bool ready);
+    bool isReady() const;
 
 signals:
     // Status panel 2 (the controller's name) or 3 (the item's name) shows text.
@@ -77,7 +81,8 @@ signals:
 
 public:
     // ---- Showing nodes ----
-    // A node clicked in the tree: the pages written back, then the node shown (tvList_NodeClick).
+    // A node clicked in the tree: the pages written back, then the node shown (tvList_NodeClick);
+    // in link mode the node goes to the link pop-up.
     void showNode(TreeNode* node);
     // A tab brought to the front by the user (tabProperty_Click).
     void showTab(int index);
@@ -96,7 +101,7 @@ public:
     // current becomes the document's selected node. Nodes other than items are passed over;
     // with fewer than two items nothing happens. Showing a node ends it.
     void showItems(const std::vector<TreeNode*>& nodes, TreeNode* current);
-    bool showsSeveral() const { return !m_several.empty(); }
+    bool showsSeveral() const;
     // The items shown at once, in tree order (those still in the document).
     std::vector<TreeNode*> shownItems() const;
 
@@ -126,7 +131,7 @@ public:
     // The names of the controller's items handed to the controller details dialog: items
     // directly under it, then the members of each group ("[G1]Temp"), in tree order.
     void PassItemNamesToCtrlDetails(TreeNode* ctrlNode);
-    const QStringList& itemNamesForDetails() const { return m_itemNames; }
+    const QStringList& itemNamesForDetails() const;
 
     // ---- Detail dialogs, modal; their page is written back when they close ----
     void editHistorySettings(); // cmdDatabase_Click
@@ -148,73 +153,19 @@ public:
     void dropReference(bool linkBox, const QString& text);
 
 private:
+    void buildPages();
     void wirePages();
-    void applyStates(const ControlStates& states);
-    void applyAttributeRule();
-    void showFirstItemOf(TreeNode* ctrlNode);
-    void linkModeClick(TreeNode* node);
-    void collectItemNames(TreeNode* ctrlNode);
-    void endLinkMode();
-    TreeNode* shownControllerNode() const;
-    TreeNode* shownItemNode() const;
-    // Pushes a SetObjectFields step for the node when the values change something.
-    void pushFields(TreeNode* node, const std::vector<SetObjectFields::Value>& values,
-                    const std::function<void(SetObjectFields&)>& prepare = {});
-    static void appendValues(std::vector<SetObjectFields::Value>& to,
-                             const std::vector<SetObjectFields::Value>& more);
-    void fieldsChanged(TreeNode* node);
-    // The several items' page: printed from their fields, its controls set, written back
-    // (the changed fields to all of them, one step).
-    void printSeveral();
-    void applySeveralStates();
-    void writeBackSeveral();
-    void endSeveral();
-    // After a write-back of the pages: what they show is what is stored.
-    void keepOwnEdit(TreeNode* node);
-    void bringToFront(int tab);
-    void refreshImageFromPage(bool controller);
-    PageEnabling::Variant pageVariant() const;
-    int message(int id, int style);
 
-    QTabWidget* m_tabs;
-    ConfigDocument& m_document;
-    Prompter& m_prompter;
-    const modLocale& m_locale;
-    ProgramVariant m_variant;
-    bool m_ready = false;
-    WorkspacePage* m_workspace;
-    ControllerPage* m_controller;
-    ItemPage* m_item;
-    frmObjOptSetting* m_objectOptions;
+    // Declared in the order they are made; each part refers only to those above it.
+    std::unique_ptr<PageContext> m_context;
     std::unique_ptr<PageDialogs> m_dialogs;
-    RobotPages* m_robot = nullptr;
-    QPointer<frmLinkSetting> m_link;
-    std::shared_ptr<TreeNode> m_linkTarget; // the item whose link text the pop-up builds
-    // What the pages show: the controller's tree name and the item's name and membership.
-    // The nodes the controller and item pages show, held. A node counts as shown while it is
-    // in the document under the key it had when it was printed: a rename or a removal ends
-    // what the page shows of it.
-    struct ShownNode {
-        std::weak_ptr<TreeNode> node;
-        QString key;
-    };
-    static ShownNode hold(TreeNode* node);
-    TreeNode* shown(const ShownNode& held) const;
-    std::vector<ShownNode> m_several;
-    QSet<const TreeNode*> m_severalSet;
-    std::vector<MixedFields::Field> m_severalShown; // what the page showed of them
-    ControlStates m_severalStates;
-    bool m_severalEdit = false;    // their fields are being written by the page
-    bool m_severalReprint = false; // printed again once the change is over
-    ShownNode m_shownController;
-    ShownNode m_shownItem;
-    // The node a write-back of the pages is setting fields of: its page shows the values
-    // already and is not printed again.
-    TreeNode* m_ownEdit = nullptr;
-    QStringList m_itemNames;
-    bool m_ignoreClicks = false; // the pages choose the tree's node themselves
-    bool m_settingTab = false;   // the pages bring a tab to the front themselves
-    int m_frontTab = 0;
+    std::unique_ptr<SeveralItemsView> m_several;
+    std::unique_ptr<PageRules> m_rules;
+    std::unique_ptr<PageWriteBack> m_writeBack;
+    std::unique_ptr<NodeDisplay> m_display;
+    std::unique_ptr<LinkMode> m_link;
+    std::unique_ptr<ReferenceDrops> m_drops;
+    std::unique_ptr<DetailWindows> m_details;
 };
 
 } // namespace pellor

@@ -48,19 +48,15 @@ void RobotPages::printItem(const TreeNode* itemNode) {
 void RobotPages::copyInto(ControllerPage& page) const {
     if (!m_ctrlPage->isRobotController())
         return;
-    page.txtCtrl[2]->setText(m_ctrlPage->ControllerName());
-    page.chkCtrl[0]->setChecked(m_ctrlPage->ControllerEnabled());
-    page.txtCtrl[3]->setText(m_ctrlPage->ConnectParameter());
-    page.txtCtrl[4]->setText(m_ctrlPage->SamplingRate());
+    page.takeRobotController(m_ctrlPage->ControllerName(), m_ctrlPage->ControllerEnabled(),
+                             m_ctrlPage->ConnectParameter(), m_ctrlPage->SamplingRate());
 }
 
 void RobotPages::copyInto(ItemPage& page) const {
     if (!m_varPage->isRobotVariable())
         return;
-    page.chkItem[0]->setChecked(m_varPage->VariableEnabled());
-    page.txtItem[1]->setText(m_varPage->VariableName());
-    page.cmbItem->setCurrentIndex(m_varPage->ClassIndex());
-    page.txtItem[2]->setText(m_varPage->ObjectName());
+    page.takeRobotVariable(m_varPage->VariableEnabled(), m_varPage->VariableName(),
+                           m_varPage->ClassIndex(), m_varPage->ObjectName());
 }
 
 std::optional<QString> RobotPages::askController() {

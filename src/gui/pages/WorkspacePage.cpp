@@ -68,6 +68,16 @@ WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
 
     connect(chkRetryCnt, &QCheckBox::clicked, this, [this] { applyRetryRule(nullptr); });
     connect(chkHistory, &QCheckBox::toggled, this, [this] { applyHistoryRule(); });
+    connect(cmdUPnP, &QPushButton::clicked, this, &WorkspacePage::descriptionRequested);
+    connect(cmdDatabase, &QPushButton::clicked, this, &WorkspacePage::historySettingsRequested);
+}
+
+bool WorkspacePage::historyChecked() const {
+    return chkHistory->isChecked();
+}
+
+bool WorkspacePage::retryUnlimited() const {
+    return chkRetryCnt->isChecked();
 }
 
 void WorkspacePage::fillLists(const std::function<QString(int)>& text) {

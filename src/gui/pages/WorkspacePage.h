@@ -43,6 +43,25 @@ public:
     void applyRetryRule(const clsPellorWorkspace* workspace);
     void applyHistoryRule();
 
+    bool historyChecked() const;
+    bool retryUnlimited() const;
+
+    // The main window fills the default-controller list from the document and follows its
+    // choice.
+    QComboBox* cmbDefaultController;
+    // The other controls are reached by their object names ("txtQuarnEngine", "txtRetry_0",
+    // "txtRetry_1", "chkRetryCnt", "txtFriendly", "cmdUPnP", "chkHistory", "cmbTableType",
+    // "cmdDatabase", "cmbDefaultController").
+
+signals:
+    // The UPnP button, the database button was clicked.
+    void descriptionRequested();
+    void historySettingsRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLineEdit* txtQuarnEngine;
     QLineEdit* txtRetry[2];
     QCheckBox* chkRetryCnt;
@@ -51,12 +70,7 @@ public:
     QCheckBox* chkHistory;
     QComboBox* cmbTableType;
     QPushButton* cmdDatabase;
-    QComboBox* cmbDefaultController;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     qint32 m_retryRemembered = 0; // the retry box's value while it is empty
     qint32 m_storedRetryCount = 0;
     // values() right after printing: a page nobody changed since is not written back, even

@@ -1,4 +1,5 @@
 #include "FakeServiceManager.h"
+#include "FormControls.h"
 #include "ScriptedPrompter.h"
 
 #include "core/app/ProgramState.h"
@@ -108,6 +109,10 @@ struct Editor {
     }
     QString text(int id) const { return locale.GetString(id); }
     QString path(const QString& name) const { return dir.filePath(name); }
+    // The property pages' controls by their object names.
+    fixtures::FormControls workspacePage() const { return fixtures::FormControls(window->pages().workspacePage()); }
+    fixtures::FormControls controllerPage() const { return fixtures::FormControls(window->pages().controllerPage()); }
+    fixtures::FormControls itemPage() const { return fixtures::FormControls(window->pages().itemPage()); }
     QString panel(int i) const { return window->ui().sbarPanel[i]->text(); }
     bool askedMessage(int id) const {
         for (const auto& a : prompter.asked())
@@ -181,8 +186,8 @@ private slots:
         QCOMPARE(e.window->ui().sbarPanel[4]->toolTip(), e.text(3015));
         QCOMPARE(e.window->ui().tabProperty->isTabVisible(1), !robot);
         QCOMPARE(e.window->ui().tabProperty->isTabVisible(3), robot);
-        QCOMPARE(e.window->pages().itemPage()->cmbAttr->count(), 3);
-        QCOMPARE(e.window->pages().itemPage()->cmbAttr->itemText(0), e.text(240));
+        QCOMPARE(e.itemPage().list("cmbAttr")->count(), 3);
+        QCOMPARE(e.itemPage().list("cmbAttr")->itemText(0), e.text(240));
         QVERIFY(!e.state.isModified());
     }
 
@@ -517,7 +522,7 @@ private slots:
         QLabel* pane = e.window->ui().sbarPanel[1]; // the drag hint shows whole in it
         QVERIFY(pane->contentsRect().width() >= pane->fontMetrics().horizontalAdvance(e.text(101)));
         if (word.isEmpty()) {
-            QComboBox* provider = e.window->pages().controllerPage()->cmbProvider;
+            QComboBox* provider = e.controllerPage().list("cmbProvider");
             const QString name = QStringLiteral("QuarnProvider.DummySimulation.Controller");
             QVERIFY(provider->findText(name) >= 0);
             QVERIFY(provider->sizeHint().width() > provider->fontMetrics().horizontalAdvance(name));
@@ -618,7 +623,7 @@ private slots:
         QTreeView* view = e.window->ui().tvList;
         const QModelIndex root = view->model()->index(0, 0);
         view->setCurrentIndex(view->model()->index(0, 0, root)); // RC1
-        e.window->pages().controllerPage()->txtCtrl[4]->setText(QStringLiteral("12abc"));
+        e.controllerPage().type("txtCtrl_4", QStringLiteral("12abc"));
         const MainWindowUi& ui = e.window->ui();
         const auto stillThere = [&] {
             return e.window->document().nodes().nodeByKey(QStringLiteral("Engine\\RC1")) != nullptr;
@@ -635,9 +640,9 @@ private slots:
         for (const auto& a : e.prompter.asked())
             warnings += a.text == e.text(102);
         QCOMPARE(warnings, 3);
-        QCOMPARE(e.window->pages().controllerPage()->txtCtrl[4]->text(), QStringLiteral("12abc"));
+        QCOMPARE(e.controllerPage().box("txtCtrl_4")->text(), QStringLiteral("12abc"));
 
-        e.window->pages().controllerPage()->txtCtrl[4]->setText(QStringLiteral("40"));
+        e.controllerPage().type("txtCtrl_4", QStringLiteral("40"));
         ui.tbarMainButton[5]->trigger();
         QVERIFY(!stillThere());
     }
@@ -781,13 +786,13 @@ private slots:
     void clearTabsEmptiesTheControllerAndItemPages() {
         Editor e;
         QVERIFY(e.window->LoadMain());
-        e.window->pages().controllerPage()->cmbCtrlPriority->setCurrentIndex(2);
-        e.window->pages().itemPage()->cmbItem->setCurrentIndex(3);
-        e.window->pages().workspacePage()->cmbTableType->setCurrentIndex(1);
+        e.controllerPage().choose("cmbCtrlPriority", 2);
+        e.itemPage().choose("cmbItem", 3);
+        e.workspacePage().choose("cmbTableType", 1);
         e.window->ClearTabs();
-        QCOMPARE(e.window->pages().controllerPage()->cmbCtrlPriority->currentIndex(), -1);
-        QCOMPARE(e.window->pages().itemPage()->cmbItem->currentIndex(), 0);
-        QCOMPARE(e.window->pages().workspacePage()->cmbTableType->currentIndex(),
+        QCOMPARE(e.controllerPage().list("cmbCtrlPriority")->currentIndex(), -1);
+        QCOMPARE(e.itemPage().list("cmbItem")->currentIndex(), 0);
+        QCOMPARE(e.workspacePage().list("cmbTableType")->currentIndex(),
                  1); // the workspace page is left alone
     }
 
@@ -831,12 +836,12 @@ private slots:
         QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
         QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
                                          e.locale.GetStringArgs(20010, {"A&&B"}));
-        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->currentText(), QStringLiteral("A&B"));
+        QCOMPARE(e.workspacePage().list("cmbDefaultController")->currentText(), QStringLiteral("A&B"));
 
         QTest::keyClick(ui.tvList, Qt::Key_Delete);
         QCOMPARE(e.panel(4), QStringLiteral("0"));
         QCOMPARE(current(), e.window->document().root());
-        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->count(), 0);
+        QCOMPARE(e.workspacePage().list("cmbDefaultController")->count(), 0);
         QCOMPARE(ui.mnuUndo->text(), e.locale.GetString(20000) + u' ' +
                                          e.locale.GetStringArgs(20017, {"A&&B"}));
 
@@ -845,7 +850,7 @@ private slots:
         QVERIFY(e.state.isModified());
         QCOMPARE(e.panel(4), QStringLiteral("1"));
         QCOMPARE(current()->key(), QStringLiteral("Engine\\A&B"));
-        QCOMPARE(e.window->pages().workspacePage()->cmbDefaultController->currentText(), QStringLiteral("A&B"));
+        QCOMPARE(e.workspacePage().list("cmbDefaultController")->currentText(), QStringLiteral("A&B"));
         QVERIFY(ui.mnuRedo->isEnabled());
         ui.mnuRedo->trigger();
         QCOMPARE(e.panel(4), QStringLiteral("0"));
@@ -1026,8 +1031,7 @@ private slots:
         QFile beforeFile(e.path(QStringLiteral("before.plr")));
         QVERIFY(beforeFile.open(QIODevice::ReadOnly));
         const QByteArray before = beforeFile.readAll();
-        ItemPage& page = *e.window->pages().itemPage();
-        page.chkItem[5]->setChecked(true);
+        e.itemPage().setChecked("chkItem_5", true);
         edit(); // opening a menu writes the page back
         QCOMPARE(e.window->document().undoStack().count(), 1);
         for (const char* key : {"Engine\\RC1\\I1", "Engine\\RC1\\I2", "Engine\\RC1\\I3"})

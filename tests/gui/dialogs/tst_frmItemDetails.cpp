@@ -1,6 +1,7 @@
 #include "gui/dialogs/frmItemDetails.h"
 
 #include "DialogFixture.h"
+#include "FormControls.h"
 
 #include "core/model/clsPellorItem.h"
 
@@ -43,15 +44,16 @@ private slots:
         item->m_fMin = 1.23456789f; // more digits than a box shows
         const QByteArray before = d.saved();
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.PrintWorkingItemDetailsData(item);
         QVERIFY(window.SetWorkingItemDetailsData().empty());
 
-        window.chkItem[5]->setChecked(true);
-        window.txtItem[14]->setText(QStringLiteral("12.5"));
+        controls.check("chkItem", 5)->setChecked(true);
+        controls.box("txtItem", 14)->setText(QStringLiteral("12.5"));
         QVERIFY(window.leaveField(14));
-        QCOMPARE(window.txtItem[14]->text(), QStringLiteral("12"));
-        window.txtItem[1]->setText(QStringLiteral("  RC2\\Level  "));
-        window.cmbCalc->setCurrentIndex(1);
+        QCOMPARE(controls.box("txtItem", 14)->text(), QStringLiteral("12"));
+        controls.box("txtItem", 1)->setText(QStringLiteral("  RC2\\Level  "));
+        controls.choose("cmbCalc", 1);
         QVERIFY(!d.state.isModified());
         QCOMPARE(d.apply(node, window.SetWorkingItemDetailsData()),
                  names({"m_bChatEnabled", "m_lChatMax", "m_lCalcIndex", "m_str2ndItem"}));
@@ -69,8 +71,9 @@ private slots:
         auto* item = TreeRules::itemOf(d.node(kTemp));
         item->m_str2ndItem = QStringLiteral("RC2\\Level");
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.PrintWorkingItemDetailsData(item);
-        window.txtItem[1]->setText(QStringLiteral(" RC2\\Level "));
+        controls.box("txtItem", 1)->setText(QStringLiteral(" RC2\\Level "));
         QVERIFY(window.SetWorkingItemDetailsData().empty());
     }
 
@@ -80,15 +83,16 @@ private slots:
         TreeNode* node = d.node(kTemp);
         auto* item = TreeRules::itemOf(node);
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.PrintWorkingItemDetailsData(item);
-        for (QCheckBox* box : window.chkItem)
-            box->setChecked(!box->isChecked());
+        for (int i = 0; i < 10; ++i)
+            controls.check("chkItem", i)->setChecked(!controls.check("chkItem", i)->isChecked());
         const char* const texts[16] = {"255", "A", "-1.5", "2.5", "64", "blob", "degC", "-10", "10",
                                        "1", "9", "0.5", "1,2,3", "2", "100", "#2"};
         for (int i = 0; i < 16; ++i)
-            window.txtItem[i]->setText(QString::fromLatin1(texts[i]));
-        for (QComboBox* box : {window.cmbCalc, window.cmbCalc2, window.cmbRequestType, window.cmbRequestTypeW,
-                               window.cmbDataType, window.cmbLinkProp})
+            controls.box("txtItem", i)->setText(QString::fromLatin1(texts[i]));
+        for (QComboBox* box : {controls.list("cmbCalc"), controls.list("cmbCalc2"), controls.list("cmbRequestType"), controls.list("cmbRequestTypeW"),
+                               controls.list("cmbDataType"), controls.list("cmbLinkProp")})
             box->setCurrentIndex(3);
         const auto changed = d.apply(node, window.SetWorkingItemDetailsData());
         QCOMPARE(changed.size(), size_t(32));
@@ -128,26 +132,28 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         frmItemDetails window(fixtures::english(), kPellor);
-        window.txtItem[index]->setText(typed);
+        const fixtures::FormControls controls(window);
+        controls.box("txtItem", index)->setText(typed);
         QCOMPARE(window.leaveField(index), !shown.isEmpty());
-        QCOMPARE(window.txtItem[index]->text(), shown.isEmpty() ? typed : shown);
+        QCOMPARE(controls.box("txtItem", index)->text(), shown.isEmpty() ? typed : shown);
         if (shown.isEmpty())
-            QCOMPARE(window.txtItem[index]->selectedText(), typed);
+            QCOMPARE(controls.box("txtItem", index)->selectedText(), typed);
     }
 
     void calculationChoosesItsOperand() {
         frmItemDetails window(fixtures::english(), kPellor);
-        QCOMPARE(window.cmbCalc->count(), 31);
-        QCOMPARE(window.cmbCalc2->count(), 28);
-        window.cmbCalc->setCurrentIndex(21); // ABS
-        QVERIFY(!window.txtItem[1]->isEnabled());
-        QCOMPARE(window.cmbCalc->toolTip(), QStringLiteral("ABS"));
-        window.cmbCalc->setCurrentIndex(29);
-        QVERIFY(window.txtItem[1]->isEnabled());
-        window.cmbCalc2->setCurrentIndex(0);
-        QVERIFY(!window.txtItem[15]->isEnabled());
-        window.cmbCalc2->setCurrentIndex(17);
-        QVERIFY(window.txtItem[15]->isEnabled());
+        const fixtures::FormControls controls(window);
+        QCOMPARE(controls.list("cmbCalc")->count(), 31);
+        QCOMPARE(controls.list("cmbCalc2")->count(), 28);
+        controls.choose("cmbCalc", 21); // ABS
+        QVERIFY(!controls.box("txtItem", 1)->isEnabled());
+        QCOMPARE(controls.list("cmbCalc")->toolTip(), QStringLiteral("ABS"));
+        controls.choose("cmbCalc", 29);
+        QVERIFY(controls.box("txtItem", 1)->isEnabled());
+        controls.choose("cmbCalc2", 0);
+        QVERIFY(!controls.box("txtItem", 15)->isEnabled());
+        controls.choose("cmbCalc2", 17);
+        QVERIFY(controls.box("txtItem", 15)->isEnabled());
     }
 
     void enablingPerVariantTypeAndAttribute_data() {
@@ -192,44 +198,47 @@ private slots:
         // As the item page does when its attribute changes: everything the attribute governs
         // is enabled, then the request type and calculation rules apply again.
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.SetModeEnableItemDetails(0, 2);
-        QVERIFY(!window.cmbCalc->isEnabled());
+        QVERIFY(!controls.list("cmbCalc")->isEnabled());
         window.EnabledControl(true);
         window.chkItem_Click(2);
         window.cmbCalc_Click();
-        QVERIFY(window.cmbCalc->isEnabled());
-        QVERIFY(window.chkItem[2]->isEnabled());
-        QVERIFY(!window.cmbRequestType->isEnabled()); // its box is not ticked
-        QVERIFY(!window.txtItem[1]->isEnabled());     // "(NOP)" takes no operand
+        QVERIFY(controls.list("cmbCalc")->isEnabled());
+        QVERIFY(controls.check("chkItem", 2)->isEnabled());
+        QVERIFY(!controls.list("cmbRequestType")->isEnabled()); // its box is not ticked
+        QVERIFY(!controls.box("txtItem", 1)->isEnabled());     // "(NOP)" takes no operand
     }
 
     void closingRefusesBadNumbers() {
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.open();
-        window.txtItem[4]->setText(QStringLiteral("abc")); // BLOB size: checked although nothing governs it
-        window.cmdOK->click();
+        controls.box("txtItem", 4)->setText(QStringLiteral("abc")); // BLOB size: checked although nothing governs it
+        controls.click("cmdOK");
         QVERIFY(window.isVisible());
-        QCOMPARE(window.txtItem[4]->selectedText(), QStringLiteral("abc"));
-        window.txtItem[4]->setText(QStringLiteral("8"));
-        window.chkItem[3]->setChecked(true);
-        window.txtItem[3]->setText(QStringLiteral("x"));
-        window.cmdOK->click();
+        QCOMPARE(controls.box("txtItem", 4)->selectedText(), QStringLiteral("abc"));
+        controls.box("txtItem", 4)->setText(QStringLiteral("8"));
+        controls.check("chkItem", 3)->setChecked(true);
+        controls.box("txtItem", 3)->setText(QStringLiteral("x"));
+        controls.click("cmdOK");
         QVERIFY(window.isVisible());
-        window.chkItem[3]->setChecked(false); // an unticked deadband is not checked
-        window.cmdOK->click();
+        controls.check("chkItem", 3)->setChecked(false); // an unticked deadband is not checked
+        controls.click("cmdOK");
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
 
     void closeBoxPutsNumbersRight() {
         frmItemDetails window(fixtures::english(), kPellor);
+        const fixtures::FormControls controls(window);
         window.open();
-        window.txtItem[14]->setText(QStringLiteral("-7"));
-        window.txtItem[9]->setText(QStringLiteral("1e40"));
+        controls.box("txtItem", 14)->setText(QStringLiteral("-7"));
+        controls.box("txtItem", 9)->setText(QStringLiteral("1e40"));
         window.close();
         QVERIFY(!window.isVisible());
-        QCOMPARE(window.txtItem[14]->text(), QStringLiteral("0"));
-        QCOMPARE(window.txtItem[9]->text(), QStringLiteral("0"));
+        QCOMPARE(controls.box("txtItem", 14)->text(), QStringLiteral("0"));
+        QCOMPARE(controls.box("txtItem", 9)->text(), QStringLiteral("0"));
     }
 };
 

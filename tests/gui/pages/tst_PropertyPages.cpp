@@ -2,6 +2,7 @@
 // that it is one undoable step, only on a real change), the rules that act while editing,
 // tab clicks, link mode and drops.
 #include "DocumentFixtures.h"
+#include "FormControls.h"
 #include "ScriptedPrompter.h"
 
 #include "core/app/ProgramState.h"
@@ -81,7 +82,7 @@ struct Pages : fixtures::OpenedSample {
                          [this](bool on) { commandsEnabled = on; });
         LocalizeForm(locale, &tabs);
         pages->fillLists();
-        pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
+        ws().list("cmbDefaultController")->addItems(doc.defaultControllers());
         QObject::connect(&doc, &ConfigDocument::selectionRequested,
                          [this](TreeNode* n) { pages->showNode(n); });
         QObject::connect(&doc, &ConfigDocument::severalSelectionRequested,
@@ -90,9 +91,10 @@ struct Pages : fixtures::OpenedSample {
                          });
         state.setModified(false);
     }
-    ControllerPage& ctrl() const { return *pages->controllerPage(); }
-    ItemPage& item() const { return *pages->itemPage(); }
-    WorkspacePage& ws() const { return *pages->workspacePage(); }
+    // The pages' controls by their object names.
+    fixtures::FormControls ctrl() const { return fixtures::FormControls(pages->controllerPage()); }
+    fixtures::FormControls item() const { return fixtures::FormControls(pages->itemPage()); }
+    fixtures::FormControls ws() const { return fixtures::FormControls(pages->workspacePage()); }
     TreeNode* at(const char* key) const { return node(QString::fromUtf8(key)); }
     void click(const char* key) { pages->showNode(at(key)); }
     clsPellorController* controller(const char* key) const { return TreeRules::controllerOf(at(key)); }
@@ -105,10 +107,6 @@ struct Pages : fixtures::OpenedSample {
         return prompter.asked().isEmpty() ? QString() : prompter.asked().last().text;
     }
 };
-
-void type(QLineEdit* box, const QString& text) {
-    box->setText(text);
-}
 
 // The text of a line edit, a multi-line box or the script editor.
 QString textOf(QWidget* box) {
@@ -158,26 +156,26 @@ private slots:
         QCOMPARE(p.tabs.currentIndex(), 0);
         // The root shows the first controller and that controller's first item: the first
         // child is a group, so its first member.
-        QCOMPARE(p.ctrl().lblCtrl0->text(), QStringLiteral("RC1"));
-        QCOMPARE(p.item().lblItem0->text(), QStringLiteral("Temp"));
+        QCOMPARE(p.ctrl().label("lblCtrl_0")->text(), QStringLiteral("RC1"));
+        QCOMPARE(p.item().label("lblItem_0")->text(), QStringLiteral("Temp"));
         QCOMPARE(p.panes.value(2), QStringLiteral("RC1"));
         QCOMPARE(p.panes.value(3), QStringLiteral("Temp"));
 
         p.click("Engine\\RC1\\Pressure");
         QCOMPARE(p.tabs.currentIndex(), 2);
-        QCOMPARE(p.item().lblItem0->text(), QStringLiteral("Pressure"));
+        QCOMPARE(p.item().label("lblItem_0")->text(), QStringLiteral("Pressure"));
         QVERIFY(!p.treeTip.isEmpty()); // Pressure is linked
-        QCOMPARE(p.item().cmbAttr->currentIndex(), p.itemAt("Engine\\RC1\\Pressure")->m_lAttribute);
+        QCOMPARE(p.item().list("cmbAttr")->currentIndex(), p.itemAt("Engine\\RC1\\Pressure")->m_lAttribute);
 
         // A group leaves the pages as they are.
         p.click("Engine\\RC1\\G1");
-        QCOMPARE(p.item().lblItem0->text(), QStringLiteral("Pressure"));
+        QCOMPARE(p.item().label("lblItem_0")->text(), QStringLiteral("Pressure"));
         QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC1\\G1"));
 
         p.click("Engine\\RC2");
         QCOMPARE(p.tabs.currentIndex(), 1);
-        QCOMPARE(p.ctrl().lblCtrl0->text(), QStringLiteral("RC2"));
-        QCOMPARE(p.item().lblItem0->text(), QString::fromUtf8("温度"));
+        QCOMPARE(p.ctrl().label("lblCtrl_0")->text(), QStringLiteral("RC2"));
+        QCOMPARE(p.item().label("lblItem_0")->text(), QString::fromUtf8("温度"));
         QCOMPARE(p.steps(), 0);
         QVERIFY(!p.state.isModified()); // looking changes nothing
     }
@@ -185,10 +183,10 @@ private slots:
     // The pop-ups the pages own show their texts, not their captions.
     void objectOptionPopupIsLocalised() {
         Pages p;
-        frmObjOptSetting* popup = p.pages->objectOptionPopup();
-        QCOMPARE(popup->lblObjopt->text(), p.locale.GetString(12500));
-        QCOMPARE(popup->cmdOK->text(), p.locale.GetString(12501));
-        QVERIFY(!popup->lblObjopt->text().contains(u'#'));
+        const fixtures::FormControls popup(p.pages->objectOptionPopup());
+        QCOMPARE(popup.label("lblObjopt")->text(), p.locale.GetString(12500));
+        QCOMPARE(popup.button("cmdOK")->text(), p.locale.GetString(12501));
+        QVERIFY(!popup.label("lblObjopt")->text().contains(u'#'));
     }
 
     void controllerPageEditIsOneUndoableStep() {
@@ -196,11 +194,11 @@ private slots:
         p.click("Engine\\RC1");
         clsPellorController* rc1 = p.controller("Engine\\RC1");
         const clsPellorController before = *rc1;
-        type(p.ctrl().txtCtrl[1], QStringLiteral("  plc-7  "));
-        type(p.ctrl().txtCtrl[4], QStringLiteral("12.5"));
-        p.ctrl().cmbCtrlPriority->setCurrentIndex(5);
-        p.ctrl().chkCtrl[3]->setChecked(!before.m_bDistribute);
-        p.ctrl().cmbProvider->setEditText(QStringLiteral("Other.Provider"));
+        p.ctrl().type("txtCtrl_1", QStringLiteral("  plc-7  "));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("12.5"));
+        p.ctrl().choose("cmbCtrlPriority", 5);
+        p.ctrl().setChecked("chkCtrl_3", !before.m_bDistribute);
+        p.ctrl().list("cmbProvider")->setEditText(QStringLiteral("Other.Provider"));
 
         p.click("Engine\\RC2");
         QCOMPARE(rc1->m_strMachine, QStringLiteral("plc-7")); // trimmed
@@ -219,7 +217,7 @@ private slots:
         QCOMPARE(rc1->m_strProvider, before.m_strProvider);
         // The node that was edited is shown again, as it was.
         QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC1"));
-        QCOMPARE(p.ctrl().txtCtrl[1]->text(), before.m_strMachine);
+        QCOMPARE(p.ctrl().box("txtCtrl_1")->text(), before.m_strMachine);
         QCOMPARE(p.steps(), 1); // showing it again wrote nothing back
         p.doc.redo();
         QCOMPARE(rc1->m_strMachine, QStringLiteral("plc-7"));
@@ -239,9 +237,8 @@ private slots:
         p.click("Engine\\RC1");
         const QString was = p.controller("Engine\\RC1")->m_strDescription;
         if (!description.isEmpty())
-            type(p.ctrl().txtCtrl[5], description.contains(QLatin1String("%1"))
-                                          ? description.arg(was)
-                                          : description);
+            p.ctrl().type("txtCtrl_5", description.contains(QLatin1String("%1")) ? description.arg(was)
+                                                                                  : description);
         p.click("Engine\\RC2");
         QCOMPARE(p.steps(), stored ? 1 : 0);
         QCOMPARE(p.state.isModified(), stored);
@@ -255,10 +252,10 @@ private slots:
         clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
         QVERIFY(temp->LinkItem.isEmpty());
         const qint32 image = node->image();
-        type(p.item().txtItem[3], QStringLiteral(" RC1\\Pressure "));
-        type(p.item().txtItem[4], QStringLiteral("  boiler  "));
-        type(p.item().txtItem[5], QStringLiteral(" 42 "));
-        p.item().cmbForce->setCurrentIndex(2);
+        p.item().type("txtItem_3", QStringLiteral(" RC1\\Pressure "));
+        p.item().type("txtItem_4", QStringLiteral("  boiler  "));
+        p.item().type("txtItem_5", QStringLiteral(" 42 "));
+        p.item().choose("cmbForce", 2);
         p.click("Engine\\RC1\\Pressure");
         QCOMPARE(temp->LinkItem, QStringLiteral("RC1\\Pressure"));
         QCOMPARE(temp->m_strDescription, QStringLiteral("boiler"));
@@ -269,19 +266,19 @@ private slots:
         p.doc.undo();
         QVERIFY(temp->LinkItem.isEmpty());
         QCOMPARE(node->image(), image);
-        QCOMPARE(p.item().txtItem[3]->text(), QString()); // reprinted
+        QCOMPARE(p.item().box("txtItem_3")->text(), QString()); // reprinted
     }
 
     void workspacePageRetryAndDefaultController() {
         Pages p;
         p.click("Engine");
         clsPellorWorkspace* ws = p.workspace();
-        type(p.ws().txtRetry[0], QStringLiteral("5"));
-        p.ws().chkRetryCnt->click(); // unlimited
-        QVERIFY(p.ws().txtRetry[0]->text().isEmpty());
-        QVERIFY(!p.ws().txtRetry[0]->isEnabled());
-        p.ws().cmbDefaultController->setCurrentIndex(1);
-        type(p.ws().txtFriendly, QStringLiteral("Boiler house"));
+        p.ws().type("txtRetry_0", QStringLiteral("5"));
+        p.ws().check("chkRetryCnt")->click(); // unlimited
+        QVERIFY(p.ws().box("txtRetry_0")->text().isEmpty());
+        QVERIFY(!p.ws().box("txtRetry_0")->isEnabled());
+        p.ws().choose("cmbDefaultController", 1);
+        p.ws().type("txtFriendly", QStringLiteral("Boiler house"));
         p.click("Engine\\RC1");
         QCOMPARE(ws->m_lRetryCnt, -1);
         QCOMPARE(ws->m_strDefCtrlName, QStringLiteral("RC2"));
@@ -290,10 +287,10 @@ private slots:
 
         // Unchecking shows 0 for an unlimited count.
         p.click("Engine");
-        QVERIFY(p.ws().chkRetryCnt->isChecked());
-        p.ws().chkRetryCnt->click();
-        QCOMPARE(p.ws().txtRetry[0]->text(), QStringLiteral("0"));
-        QVERIFY(p.ws().txtRetry[0]->isEnabled());
+        QVERIFY(p.ws().check("chkRetryCnt")->isChecked());
+        p.ws().check("chkRetryCnt")->click();
+        QCOMPARE(p.ws().box("txtRetry_0")->text(), QStringLiteral("0"));
+        QVERIFY(p.ws().box("txtRetry_0")->isEnabled());
 
         // A stored count of 3 shows 3 with Unlimited unchecked; the stored default
         // controller is chosen even in other letter case.
@@ -303,9 +300,9 @@ private slots:
         const int steps = p.steps();
         p.state.setModified(false);
         p.pages->PrintWorkspacePage();
-        QVERIFY(!p.ws().chkRetryCnt->isChecked());
-        QCOMPARE(p.ws().txtRetry[0]->text(), QStringLiteral("3"));
-        QCOMPARE(p.ws().cmbDefaultController->currentText(), QStringLiteral("RC1"));
+        QVERIFY(!p.ws().check("chkRetryCnt")->isChecked());
+        QCOMPARE(p.ws().box("txtRetry_0")->text(), QStringLiteral("3"));
+        QCOMPARE(p.ws().list("cmbDefaultController")->currentText(), QStringLiteral("RC1"));
         // Printing shows; the document, its default-controller list included, stays as it is.
         QCOMPARE(p.doc.defaultControllerIndex(), listed);
         QCOMPARE(p.steps(), steps);
@@ -325,33 +322,33 @@ private slots:
     void undoAndRedoReapplyThePageRules() {
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
-        p.item().cmbAttr->setCurrentIndex(2); // write only: no links
+        p.item().choose("cmbAttr", 2); // write only: no links
         p.click("Engine\\RC1\\G1\\Temp"); // written back, shown again
-        QVERIFY(!p.item().txtItem[3]->isEnabledTo(&p.tabs));
+        QVERIFY(!p.item().box("txtItem_3")->isEnabledTo(&p.tabs));
         p.doc.undo();
-        QCOMPARE(p.item().cmbAttr->currentIndex(), 0);
-        QVERIFY(p.item().txtItem[3]->isEnabledTo(&p.tabs));
+        QCOMPARE(p.item().list("cmbAttr")->currentIndex(), 0);
+        QVERIFY(p.item().box("txtItem_3")->isEnabledTo(&p.tabs));
         p.doc.redo();
-        QVERIFY(!p.item().txtItem[3]->isEnabledTo(&p.tabs));
+        QVERIFY(!p.item().box("txtItem_3")->isEnabledTo(&p.tabs));
     }
 
     void aRetryValueBeyondALongIsNotStored() {
         Pages p;
         p.click("Engine");
-        type(p.ws().txtRetry[1], QStringLiteral("3000000000"));
+        p.ws().type("txtRetry_1", QStringLiteral("3000000000"));
         p.click("Engine\\RC1");
         QCOMPARE(p.steps(), 0);
-        QCOMPARE(p.ws().txtRetry[1]->text(), QStringLiteral("3000000000"));
+        QCOMPARE(p.ws().box("txtRetry_1")->text(), QStringLiteral("3000000000"));
     }
 
     void typedNumbersOnLeavingTheirBoxes() {
         Pages p;
         p.window.show();
         p.click("Engine\\RC1");
-        QLineEdit* rate = p.ctrl().txtCtrl[4];
+        QLineEdit* rate = p.ctrl().box("txtCtrl_4");
         const auto leave = [&](QLineEdit* box, const QString& text) {
             box->setFocus();
-            type(box, text);
+            box->setText(text);
             QFocusEvent out(QEvent::FocusOut);
             QCoreApplication::sendEvent(box, &out);
             QCoreApplication::processEvents();
@@ -364,28 +361,28 @@ private slots:
         QCOMPARE(rate->text(), QStringLiteral("0"));
         // Escape in the machine box brings back the stored machine.
         const QString machine = p.controller("Engine\\RC1")->m_strMachine;
-        type(p.ctrl().txtCtrl[1], QStringLiteral("typo"));
-        p.ctrl().txtCtrl[1]->setEnabled(true);
-        QTest::keyClick(p.ctrl().txtCtrl[1], Qt::Key_Escape);
-        QCOMPARE(p.ctrl().txtCtrl[1]->text(), machine);
+        p.ctrl().type("txtCtrl_1", QStringLiteral("typo"));
+        p.ctrl().box("txtCtrl_1")->setEnabled(true);
+        QTest::keyClick(p.ctrl().box("txtCtrl_1"), Qt::Key_Escape);
+        QCOMPARE(p.ctrl().box("txtCtrl_1")->text(), machine);
 
         p.click("Engine");
-        leave(p.ws().txtRetry[1], QStringLiteral("-7abc"));
-        QCOMPARE(p.ws().txtRetry[1]->text(), QStringLiteral("7"));
+        leave(p.ws().box("txtRetry_1"), QStringLiteral("-7abc"));
+        QCOMPARE(p.ws().box("txtRetry_1")->text(), QStringLiteral("7"));
     }
 
     void anUnacceptableSamplingRateKeepsTheUserOnItsController() {
         Pages p;
         p.click("Engine\\RC1");
-        type(p.ctrl().txtCtrl[4], QStringLiteral("12abc"));
-        type(p.ctrl().txtCtrl[1], QStringLiteral("kept"));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("12abc"));
+        p.ctrl().type("txtCtrl_1", QStringLiteral("kept"));
         p.prompter.answerMessage(1);
         p.click("Engine\\RC2");
         QCOMPARE(p.lastMessage(), p.locale.GetString(kMsgSamplingRate));
         QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC1"));
         QCOMPARE(p.tabs.currentIndex(), 1);
-        QCOMPARE(p.ctrl().txtCtrl[4]->text(), QStringLiteral("12abc")); // nothing typed is lost
-        QCOMPARE(p.ctrl().txtCtrl[1]->text(), QStringLiteral("kept"));
+        QCOMPARE(p.ctrl().box("txtCtrl_4")->text(), QStringLiteral("12abc")); // nothing typed is lost
+        QCOMPARE(p.ctrl().box("txtCtrl_1")->text(), QStringLiteral("kept"));
         QCOMPARE(p.steps(), 0);
         // A tab click is refused the same way, without a message.
         const int asked = p.prompter.asked().size();
@@ -393,7 +390,7 @@ private slots:
         QCOMPARE(p.tabs.currentIndex(), 1);
         QCOMPARE(p.prompter.asked().size(), asked);
 
-        type(p.ctrl().txtCtrl[4], QStringLiteral("250"));
+        p.ctrl().type("txtCtrl_4", QStringLiteral("250"));
         p.click("Engine\\RC2");
         QCOMPARE(p.controller("Engine\\RC1")->m_lSamplingRate, 250);
         QCOMPARE(p.controller("Engine\\RC1")->m_strMachine, QStringLiteral("kept"));
@@ -417,7 +414,7 @@ private slots:
     void shownNodeGoneOrRenamedIsNotWrittenBack() {
         Pages p;
         p.click("Engine\\RC1\\Pressure");
-        type(p.item().txtItem[4], QStringLiteral("edited"));
+        p.item().type("txtItem_4", QStringLiteral("edited"));
         // The node goes without a write-back (as an import replacing it might).
         p.doc.nodes().remove(p.at("Engine\\RC1\\Pressure"));
         p.click("Engine\\RC2");
@@ -456,31 +453,31 @@ private slots:
     void dependentControlsFollowTheirBoxes() {
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
-        ItemPage& page = p.item();
-        page.chkItem[1]->setChecked(true);
-        page.cmbItem->setCurrentIndex(2);
-        QVERIFY(page.txtItem[2]->isEnabled());
-        page.chkItem[1]->setChecked(false);
-        QVERIFY(!page.txtItem[1]->isEnabled());
-        QVERIFY(!page.txtItem[2]->isEnabled());
-        page.chkItem[6]->setChecked(false);
-        QVERIFY(!page.txtItem[4]->isEnabled());
+        const fixtures::FormControls page = p.item();
+        page.setChecked("chkItem_1", true);
+        page.choose("cmbItem", 2);
+        QVERIFY(page.box("txtItem_2")->isEnabled());
+        page.setChecked("chkItem_1", false);
+        QVERIFY(!page.box("txtItem_1")->isEnabled());
+        QVERIFY(!page.box("txtItem_2")->isEnabled());
+        page.setChecked("chkItem_6", false);
+        QVERIFY(!page.box("txtItem_4")->isEnabled());
         // Choosing the first class with the engine variable used drops the object options.
-        page.chkItem[1]->setChecked(true);
-        type(page.txtItem[2], QStringLiteral("Obj"));
+        page.setChecked("chkItem_1", true);
+        page.type("txtItem_2", QStringLiteral("Obj"));
         p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption = QStringLiteral("opt");
         p.pages->PrintItemPage(p.at("Engine\\RC1\\G1\\Temp"));
-        page.chkItem[1]->setChecked(true);
-        page.cmbItem->setCurrentIndex(0);
-        emit page.cmbItem->activated(0);
-        QVERIFY(page.txtItem[2]->text().isEmpty());
+        page.setChecked("chkItem_1", true);
+        page.choose("cmbItem", 0);
+        emit page.list("cmbItem")->activated(0);
+        QVERIFY(page.box("txtItem_2")->text().isEmpty());
         p.click("Engine\\RC1");
         QVERIFY(p.itemAt("Engine\\RC1\\G1\\Temp")->m_strSysObjOption.isEmpty());
         // The controller's auto-history box decides the item's.
-        p.ctrl().chkCtrl[2]->setChecked(false);
-        QVERIFY(!page.chkItem[3]->isEnabled());
-        p.ctrl().chkCtrl[0]->setChecked(false);
-        QVERIFY(!page.chkItem[0]->isEnabled());
+        p.ctrl().setChecked("chkCtrl_2", false);
+        QVERIFY(!page.check("chkItem_3")->isEnabled());
+        p.ctrl().setChecked("chkCtrl_0", false);
+        QVERIFY(!page.check("chkItem_0")->isEnabled());
     }
 
     void itemNamesForTheControllerDetails() {
@@ -502,10 +499,10 @@ private slots:
         p.click("Engine\\RC1\\G1\\Temp");
         // The dialog is modal: it is edited and closed once it shows.
         QTimer::singleShot(0, [&] {
-            p.pages->dialogs().itemDetails()->txtItem[6]->setText(QStringLiteral("degC"));
+            fixtures::FormControls(p.pages->dialogs().itemDetails()).type("txtItem_6", QStringLiteral("degC"));
             p.pages->dialogs().itemDetails()->hide();
         });
-        type(p.item().txtItem[4], QStringLiteral("boiler"));
+        p.item().type("txtItem_4", QStringLiteral("boiler"));
         p.pages->editItemDetails();
         clsPellorItem* temp = p.itemAt("Engine\\RC1\\G1\\Temp");
         QCOMPARE(temp->m_strEUUnit, QStringLiteral("degC"));
@@ -530,23 +527,23 @@ private slots:
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
         p.pages->startLinkMode();
-        frmLinkSetting* popup = p.pages->linkPopup();
-        QVERIFY(popup);
+        QVERIFY(p.pages->linkPopup());
+        const fixtures::FormControls popup(p.pages->linkPopup());
         QVERIFY(!p.commandsEnabled);
         QVERIFY(!p.tabs.isEnabled());
         p.click("Engine\\RC1\\Pressure");
         p.click("Engine\\RC1\\Pressure"); // once only
         p.click("Engine\\RC1\\G1\\Temp"); // itself: ignored
         p.click("Engine\\RC1");           // not an item
-        QCOMPARE(popup->txtCreateLink->toPlainText(), QStringLiteral("RC1\\Pressure"));
+        QCOMPARE(popup.textArea("txtCreateLink")->toPlainText(), QStringLiteral("RC1\\Pressure"));
         // The pages keep showing the link target.
-        QCOMPARE(p.item().lblItem0->text(), QStringLiteral("Temp"));
+        QCOMPARE(p.item().label("lblItem_0")->text(), QStringLiteral("Temp"));
         // An alias item is refused with the alert.
         p.itemAt("Engine\\RC2\\温度")->m_lType = 1;
         p.click("Engine\\RC2\\温度");
-        QCOMPARE(popup->lblAlert->text(), p.locale.GetString(kMsgAliasLink));
-        QCOMPARE(popup->txtCreateLink->toPlainText(), QStringLiteral("RC1\\Pressure"));
-        popup->cmdOK->click();
+        QCOMPARE(popup.label("lblAlert")->text(), p.locale.GetString(kMsgAliasLink));
+        QCOMPARE(popup.textArea("txtCreateLink")->toPlainText(), QStringLiteral("RC1\\Pressure"));
+        popup.click("cmdOK");
         QCoreApplication::processEvents();
 
         QVERIFY(!p.pages->isLinkMode());
@@ -554,7 +551,7 @@ private slots:
         QVERIFY(p.tabs.isEnabled());
         QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC1\\G1\\Temp"));
         QCOMPARE(p.itemAt("Engine\\RC1\\G1\\Temp")->LinkItem, QStringLiteral("RC1\\Pressure"));
-        QCOMPARE(p.item().txtItem[3]->text(), QStringLiteral("RC1\\Pressure"));
+        QCOMPARE(p.item().box("txtItem_3")->text(), QStringLiteral("RC1\\Pressure"));
         QCOMPARE(p.steps(), 1);
         p.doc.undo();
         QVERIFY(p.itemAt("Engine\\RC1\\G1\\Temp")->LinkItem.isEmpty());
@@ -565,7 +562,7 @@ private slots:
         p.click("Engine\\RC1\\G1\\Temp");
         p.pages->startLinkMode();
         p.click("Engine\\RC1\\Pressure");
-        p.pages->linkPopup()->cmdCancel->click();
+        fixtures::FormControls(p.pages->linkPopup()).click("cmdCancel");
         QCoreApplication::processEvents();
         QVERIFY(!p.pages->isLinkMode());
         QVERIFY(p.itemAt("Engine\\RC1\\G1\\Temp")->LinkItem.isEmpty());
@@ -575,7 +572,7 @@ private slots:
     void dropsOnTheItemPage() {
         Pages p;
         p.click("Engine\\RC1\\G1\\Temp");
-        QLineEdit* link = p.item().txtItem[3];
+        QLineEdit* link = p.item().box("txtItem_3");
         p.pages->dropReference(true, QStringLiteral("RC1\\Pressure"));
         QCOMPARE(link->text(), QStringLiteral("RC1\\Pressure"));
         p.pages->dropReference(true, QString::fromUtf8("RC2\\温度\n"));
@@ -591,12 +588,12 @@ private slots:
         QCOMPARE(p.lastMessage(), p.locale.GetString(kMsgAliasLink));
         QVERIFY(link->text().isEmpty());
         // The variable name takes a reference only on an alias item.
-        const QString variable = p.item().txtItem[1]->text();
+        const QString variable = p.item().box("txtItem_1")->text();
         p.pages->dropReference(false, QStringLiteral("RC1\\Pressure"));
-        QCOMPARE(p.item().txtItem[1]->text(), variable);
+        QCOMPARE(p.item().box("txtItem_1")->text(), variable);
         p.click("Engine\\RC2\\温度");
         p.pages->dropReference(false, QStringLiteral("RC1\\Pressure"));
-        QCOMPARE(p.item().txtItem[1]->text(), QStringLiteral("RC1\\Pressure"));
+        QCOMPARE(p.item().box("txtItem_1")->text(), QStringLiteral("RC1\\Pressure"));
     }
 
     // No text box of the pages, pop-ups and detail dialogs takes a text longer than a
@@ -647,8 +644,8 @@ private slots:
         clsPellorItem* item = p.itemAt("Engine\\RC1\\Pressure");
         const QString link = item->LinkItem;
         const int steps = p.steps();
-        p.item().txtItem[3]->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('l')));
-        p.item().txtItem[6]->setText(QStringLiteral("changed"));
+        p.item().type("txtItem_3", QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('l')));
+        p.item().type("txtItem_6", QStringLiteral("changed"));
         p.prompter.answerMessage(MessageResult::Ok);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.lastMessage(), p.locale.GetStringArgs(kMsgNotStored, {QStringLiteral("Pressure"),
@@ -665,11 +662,13 @@ private slots:
         Pages p;
         auto* popup = p.window.findChild<frmObjOptSetting*>();
         QVERIFY(popup);
-        QCOMPARE(popup->lblObjopt->text(), p.locale.GetString(12500));
-        QCOMPARE(popup->cmdOK->text(), p.locale.GetString(12501));
-        QVERIFY(!popup->cmdOK->text().contains(u'#'));
-        QCOMPARE(popup->txtObjectOption->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12500)));
-        QCOMPARE(popup->cmdOK->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12501)));
+        const fixtures::FormControls controls(popup);
+        QCOMPARE(controls.label("lblObjopt")->text(), p.locale.GetString(12500));
+        QCOMPARE(controls.button("cmdOK")->text(), p.locale.GetString(12501));
+        QVERIFY(!controls.button("cmdOK")->text().contains(u'#'));
+        QCOMPARE(controls.textArea("txtObjectOption")->accessibleName(),
+                 AccessibleNames::fromCaption(p.locale.GetString(12500)));
+        QCOMPARE(controls.button("cmdOK")->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12501)));
         QCOMPARE(popup->accessibleName(), AccessibleNames::fromCaption(p.locale.GetString(12500)));
         popup->show();
         QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
@@ -708,18 +707,18 @@ private slots:
         QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at("Engine\\RC1\\G1\\Temp"),
                                                                  p.at("Engine\\RC1\\Pressure"),
                                                                  p.at("Engine\\RC2\\温度")}));
-        ItemPage& page = p.item();
-        QCOMPARE(page.txtItem[1]->text(), QStringLiteral("V"));
-        QCOMPARE(page.txtItem[1]->placeholderText(), QString());
-        QCOMPARE(page.txtItem[4]->text(), QString());
-        QCOMPARE(page.txtItem[4]->placeholderText(), p.locale.GetString(20443));
-        QCOMPARE(page.chkItem[3]->checkState(), Qt::Checked);
-        QCOMPARE(page.chkItem[4]->checkState(), Qt::PartiallyChecked);
-        QCOMPARE(page.cmbAttr->currentIndex(), 1);
-        QCOMPARE(page.cmbForce->currentIndex(), -1);
+        const fixtures::FormControls page = p.item();
+        QCOMPARE(page.box("txtItem_1")->text(), QStringLiteral("V"));
+        QCOMPARE(page.box("txtItem_1")->placeholderText(), QString());
+        QCOMPARE(page.box("txtItem_4")->text(), QString());
+        QCOMPARE(page.box("txtItem_4")->placeholderText(), p.locale.GetString(20443));
+        QCOMPARE(page.check("chkItem_3")->checkState(), Qt::Checked);
+        QCOMPARE(page.check("chkItem_4")->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(page.list("cmbAttr")->currentIndex(), 1);
+        QCOMPARE(page.list("cmbForce")->currentIndex(), -1);
         QCOMPARE(p.panes.value(3), p.locale.GetStringArgs(20442, {"3"}));
         QCOMPARE(p.tabs.currentIndex(), 2);
-        QVERIFY(!page.cmdDetails->isEnabled());
+        QVERIFY(!page.button("cmdDetails")->isEnabled());
         QCOMPARE(p.doc.selectedNode(), p.at("Engine\\RC2\\温度"));
         // Nothing changed: writing the page back stores nothing.
         p.pages->WriteBackItemPage();
@@ -727,12 +726,12 @@ private slots:
         // One node again: its page as before, without mixed states.
         p.click("Engine\\RC1\\Pressure");
         QVERIFY(!p.pages->showsSeveral());
-        QCOMPARE(page.txtItem[4]->text(), QStringLiteral("second"));
-        QCOMPARE(page.txtItem[4]->placeholderText(), QString());
-        QVERIFY(!page.chkItem[4]->isTristate());
-        QCOMPARE(page.cmbForce->currentIndex(), pressure->m_lForceChange);
+        QCOMPARE(page.box("txtItem_4")->text(), QStringLiteral("second"));
+        QCOMPARE(page.box("txtItem_4")->placeholderText(), QString());
+        QVERIFY(!page.check("chkItem_4")->isTristate());
+        QCOMPARE(page.list("cmbForce")->currentIndex(), pressure->m_lForceChange);
         QCOMPARE(p.panes.value(3), QStringLiteral("Pressure"));
-        QVERIFY(page.cmdDetails->isEnabled());
+        QVERIFY(page.button("cmdDetails")->isEnabled());
     }
 
     // A field changed on the page goes to every item shown, as one step; the fields left
@@ -744,10 +743,10 @@ private slots:
         p.itemAt(keys[1])->m_strDescription = QStringLiteral("second");
         p.pages->showItems({p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}, p.at(keys[0]));
         const QByteArray described = p.saved();
-        ItemPage& page = p.item();
-        const int attribute = page.cmbAttr->currentIndex() == 2 ? 1 : 2;
-        page.cmbAttr->setCurrentIndex(attribute);
-        page.chkItem[5]->setChecked(true);
+        const fixtures::FormControls page = p.item();
+        const int attribute = page.list("cmbAttr")->currentIndex() == 2 ? 1 : 2;
+        page.choose("cmbAttr", attribute);
+        page.setChecked("chkItem_5", true);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 1);
         QCOMPARE(p.doc.undoStack().undoText(), p.locale.GetStringArgs(20410, {"3"}));
@@ -758,11 +757,11 @@ private slots:
         QCOMPARE(p.itemAt(keys[0])->m_strDescription, QStringLiteral("first"));
         QCOMPARE(p.itemAt(keys[1])->m_strDescription, QStringLiteral("second"));
         // The page shows what was stored; writing it back again adds nothing.
-        QCOMPARE(page.cmbAttr->currentIndex(), attribute);
+        QCOMPARE(page.list("cmbAttr")->currentIndex(), attribute);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 1);
         // A text typed into a mixed box goes to all of them.
-        page.txtItem[4]->setText(QStringLiteral("  same  "));
+        page.type("txtItem_4", QStringLiteral("  same  "));
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 2);
         for (const char* key : keys)
@@ -774,12 +773,12 @@ private slots:
         QVERIFY(p.pages->showsSeveral());
         QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}));
         QCOMPARE(p.doc.selectedNode(), p.at(keys[0]));
-        QCOMPARE(page.txtItem[4]->text(), QString());
-        QCOMPARE(page.txtItem[4]->placeholderText(), p.locale.GetString(20443));
-        QVERIFY(page.cmbAttr->currentIndex() != attribute);
+        QCOMPARE(page.box("txtItem_4")->text(), QString());
+        QCOMPARE(page.box("txtItem_4")->placeholderText(), p.locale.GetString(20443));
+        QVERIFY(page.list("cmbAttr")->currentIndex() != attribute);
         p.doc.redo();
         p.doc.redo();
-        QTRY_COMPARE(page.txtItem[4]->text(), QStringLiteral("same"));
+        QTRY_COMPARE(page.box("txtItem_4")->text(), QStringLiteral("same"));
         for (const char* key : keys)
             QCOMPARE(p.itemAt(key)->m_lAttribute, attribute);
     }
@@ -800,7 +799,7 @@ private slots:
             QCOMPARE(copies.size(), size_t(3));
             const auto enabling = [&p] {
                 QMap<QString, bool> states;
-                for (QWidget* w : p.item().findChildren<QWidget*>())
+                for (QWidget* w : p.pages->itemPage()->findChildren<QWidget*>())
                     if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
                         states.insert(w->objectName(), w->isEnabled());
                 return states;
@@ -827,8 +826,8 @@ private slots:
         Pages p;
         p.pages->showItems({p.at("Engine\\RC1\\G1\\Temp"), p.at("Engine\\RC1\\Pressure")}, nullptr);
         const QByteArray before = p.saved();
-        p.item().txtItem[4]->setMaxLength(std::numeric_limits<int>::max());
-        p.item().txtItem[4]->setText(QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('x')));
+        p.item().box("txtItem_4")->setMaxLength(std::numeric_limits<int>::max());
+        p.item().type("txtItem_4", QString(DocumentTextLimit::kMaxBytes + 1, QLatin1Char('x')));
         p.prompter.answerMessage(MessageResult::Ok);
         p.pages->WriteBackItemPage();
         QCOMPARE(p.steps(), 0);
