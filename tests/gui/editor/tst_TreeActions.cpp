@@ -261,6 +261,7 @@ private slots:
         TreeNode* a = e.node(QStringLiteral("Engine\\C\\A"));
         TreeNode* x = e.node(QStringLiteral("Engine\\C\\G\\X"));
         view.selectNodes({x, a}, a);
+        e.select(QStringLiteral("Engine\\C\\A")); // the pages make the current node the selected one
         QCOMPARE(view.selectedCount(), 2);
         e.actions.DeleteSelectedNode();
         QVERIFY(!e.node(QStringLiteral("Engine\\C\\A")));
