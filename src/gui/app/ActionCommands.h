@@ -53,7 +53,8 @@ public:
                    ProcessLauncher& launcher, QWidget* window = nullptr);
 
 
-    // A command of the Action menu or the tool bar's tool buttons (others do nothing).
+    // A command of the Action menu or the tool bar's tool buttons, as its row in the command
+    // table says (others do nothing); the menus and the tool bar follow afterwards.
     void run(Command command);
     // An entry of the Action menu by its number (separators and unknown numbers do nothing;
     // mnuActionItem_Click).

@@ -18,10 +18,12 @@
 #include "gui/widgets/AccessibleNames.h"
 #include "gui/app/ActionCommands.h"
 #include "gui/app/Commands.h"
+#include "gui/app/DocumentFiles.h"
+#include "gui/app/ItemDialogs.h"
+#include "gui/app/MainWindowCommands.h"
 #include "gui/widgets/LocalizeForm.h"
 #include "gui/app/MainWindowPlacement.h"
 #include "gui/app/MenuStates.h"
-#include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/CompareActions.h"
@@ -52,7 +54,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <utility>
 
@@ -93,8 +94,17 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_actions->setRobotPages(m_pages->robotPages());
     m_find = new FindActions(*m_document, *m_ui.tvList, m_ctx.prompter, m_ctx.locale, this,
-                             m_ui.mnuEdit, m_ui.mnuPopup,
-                             [this](const std::function<void()>& command) { runCommand(command); });
+                             [this](const std::function<void()>& command) {
+                                 m_commands->runCommand(command);
+                             });
+    m_files = new DocumentFiles(m_ctx, *m_document, *m_problems, *m_ui.tvList,
+                                [this] { return m_settings.get(); }, *this);
+    m_dialogs = std::make_unique<ItemDialogs>(*m_document, *m_ui.tvList, m_ctx.locale,
+                                              m_ctx.prompter, this);
+    m_commands = std::make_unique<MainWindowCommands>(
+        CommandTargets{*this, m_ui, *m_files, *m_actions, *m_transfer, *m_csv, *m_compare, *m_find,
+                       *m_actionCommands, *m_dialogs},
+        *m_menuStates, *m_pages, *m_document, m_ctx.locale);
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
@@ -107,6 +117,7 @@ void frmPellorConfig::createPages() {
 
 void frmPellorConfig::setReady(bool ready) {
     m_ready = ready;
+    m_commands->setReady(ready);
     m_pages->setReady(ready);
 }
 
@@ -120,61 +131,61 @@ frmPellorConfig::~frmPellorConfig() {
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 112-114, 116, 119-122, 158-161, 2051-2056, 2058, 2059, 20022, 20023,
-// 20000, 20001, 101
+// text ids: 100, 159, 160, 20022, 20023, 101
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
 }
 
-int frmPellorConfig::message(int id, int style, const QStringList& args) {
-    return m_ctx.locale.ShowMessage(m_ctx.prompter, id, style, TextOrId(), args);
+int frmPellorConfig::message(int id, int style) {
+    return m_ctx.locale.ShowMessage(m_ctx.prompter, id, style);
 }
 
-frmProgress& frmPellorConfig::progress() {
-    if (!m_progress) {
-        m_progress = new frmProgress([this](int id) { return text(id); }, this);
-        LocalizeForm(m_ctx.locale, m_progress);
-    }
-    return *m_progress;
+void frmPellorConfig::mnuFileItem_Click(int index) {
+    m_commands->executeEntry(Place::File, index);
+}
+
+bool frmPellorConfig::mnuMain_Click(int menu) {
+    return m_commands->menuOpened(menu);
+}
+
+bool frmPellorConfig::NewDocument() {
+    return m_files->NewDocument();
+}
+
+bool frmPellorConfig::OpenDocument(const QString& path) {
+    return m_files->OpenDocument(path);
+}
+
+void frmPellorConfig::SaveDocument(bool saveAs) {
+    m_files->SaveDocument(saveAs);
+}
+
+void frmPellorConfig::RebuildTitle() {
+    m_files->RebuildTitle();
 }
 
 void frmPellorConfig::connectSignals() {
-    // Every menu and pop-up entry runs its command; the tool bar's buttons too, and the tool
-    // bar follows afterwards.
-    for (const CommandRow& row : CommandTable::table()) {
-        const Command command = row.command;
-        for (Place place : {row.menu, Place::Popup})
-            if (QAction* action = m_ui.action(place, command))
-                connect(action, &QAction::triggered, this,
-                        [this, command] { runCommand([this, command] { execute(command); }); });
-        if (row.button > 0 && command != Command::ServiceToggle)
-            connect(m_ui.action(Place::Toolbar, command), &QAction::triggered, this,
-                    [this, button = row.button] { tbarMain_ButtonClick(button); });
-    }
-    // The service button runs its command whenever it is toggled other than by the tool bar's
-    // state (a click, the accessibility bus's Toggle, setChecked): the command either changes
-    // the service or nothing, and the button shows the service's state again afterwards.
-    QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
-    connect(service, &QAction::toggled, this, [this, service] {
-        if (service->isEnabled())
-            tbarMain_ButtonClick(CommandTable::row(Command::ServiceToggle).button);
-        else
-            UpdateToolbarState(); // a disabled button runs nothing
-    });
-    // Opening a menu: an unacceptable sampling rate closes it again and says why.
-    const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}, {m_ui.mnuAction, 3}};
-    for (const auto& [menu, index] : menus) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu = menu, index = index] {
-            if (!m_pages->controllerPage()->samplingRateAcceptable()) {
-                QTimer::singleShot(0, this, [this, menu, index] {
-                    menu->close();
-                    mnuMain_Click(index);
-                });
-                return;
-            }
-            mnuMain_Click(index);
-        });
-    }
+    connectTree();
+    connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
+            &frmPellorConfig::syncDefaultControllerList);
+    connect(m_pages->workspacePage()->cmbDefaultController, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_document->setDefaultControllerIndex(index); });
+    connect(m_document.get(), &ConfigDocument::countersChanged, this,
+            &frmPellorConfig::writeCounters);
+    connect(m_document.get(), &ConfigDocument::selectionRequested, this,
+            &frmPellorConfig::showSelectedNode);
+    connectCollaborators();
+    // Large edits tell the view once; it shows the tree as far as it was expanded.
+    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { showTreeState(); });
+    // Nodes coming back (an undone delete) show again as far as they were expanded.
+    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                for (int row = first; row <= last; ++row)
+                    showTreeState(m_model->nodeAt(m_model->index(row, 0, parent)));
+            });
+}
+
+void frmPellorConfig::connectTree() {
     connect(m_ui.tvList, &ConfigTreeView::currentNodeChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_ready)
@@ -222,48 +233,6 @@ void frmPellorConfig::connectSignals() {
         m_ui.tvList->setCurrentIndex(i);
         NodeClick(n);
     });
-    connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
-            &frmPellorConfig::syncDefaultControllerList);
-    connect(m_pages->workspacePage()->cmbDefaultController, &QComboBox::currentIndexChanged, this,
-            [this](int index) { m_document->setDefaultControllerIndex(index); });
-    connect(m_document.get(), &ConfigDocument::countersChanged, this,
-            &frmPellorConfig::writeCounters);
-    connect(m_document.get(), &ConfigDocument::selectionRequested, this,
-            &frmPellorConfig::showSelectedNode);
-    connectEditCommands();
-    connectCollaborators();
-    // After an import the tree has the focus and the pages show the controller it went into,
-    // expanded.
-    connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
-        m_ui.tvList->setFocus();
-        if (ctrl && ctrl->tree() == &m_document->nodes()) {
-            showTreeState(ctrl);
-            showSelectedNode(ctrl);
-        }
-        UpdateToolbarState();
-    });
-    // Large edits tell the view once; it shows the tree as far as it was expanded.
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { showTreeState(); });
-    // Nodes coming back (an undone delete) show again as far as they were expanded.
-    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                for (int row = first; row <= last; ++row)
-                    showTreeState(m_model->nodeAt(m_model->index(row, 0, parent)));
-            });
-}
-
-void frmPellorConfig::connectEditCommands() {
-    connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
-        // What came in is in view: the root open, the new node visible.
-        m_ui.tvList->expand(m_model->indexOf(m_document->root()));
-        m_ui.tvList->scrollTo(m_model->indexOf(node));
-    });
-    QUndoStack& history = m_document->undoStack();
-    connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(&history, &QUndoStack::canRedoChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(m_document.get(), &ConfigDocument::historyChanged, this,
-            &frmPellorConfig::updateHistoryActions);
     m_ui.tvList->installEventFilter(m_actions.get());
     // An item being dragged shows its picture and a hint in the message pane.
     connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
@@ -306,24 +275,26 @@ void frmPellorConfig::connectCollaborators() {
         m_ui.tvList->setSelectionMode(enabled ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);
     });
-}
-
-void frmPellorConfig::updateHistoryActions() {
-    // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself; a
-    // very long name cut short, so the menu stays on the screen).
-    const auto caption = [this](int verb, QString name) {
-        constexpr qsizetype kLongest = 60;
-        if (name.size() > kLongest)
-            name = name.left(kLongest - 1) + QChar(0x2026);
-        return name.isEmpty() ? text(verb)
-                              : text(verb) + u' ' +
-                                    name.replace(QStringLiteral("&"), QStringLiteral("&&"));
-    };
-    const QUndoStack& history = m_document->undoStack();
-    m_ui.mnuUndo->setText(caption(20000, history.undoText()));
-    m_ui.mnuUndo->setEnabled(history.canUndo());
-    m_ui.mnuRedo->setText(caption(20001, history.redoText()));
-    m_ui.mnuRedo->setEnabled(history.canRedo());
+    // What comes in is in view: a pasted or imported subtree with the root open; after a CSV
+    // import the tree has the focus and the pages show the controller it went into, expanded.
+    connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
+        m_ui.tvList->expand(m_model->indexOf(m_document->root()));
+        m_ui.tvList->scrollTo(m_model->indexOf(node));
+    });
+    connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
+        m_ui.tvList->setFocus();
+        if (ctrl && ctrl->tree() == &m_document->nodes()) {
+            showTreeState(ctrl);
+            showSelectedNode(ctrl);
+        }
+        UpdateToolbarState();
+    });
+    // The document's files: a document replaced is shown from its first node.
+    DocumentFiles* files = m_files;
+    connect(files, &DocumentFiles::readyChanged, this, &frmPellorConfig::setReady);
+    connect(files, &DocumentFiles::firstNodeRequested, this, &frmPellorConfig::selectFirstNode);
+    connect(files, &DocumentFiles::treeOpened, this, [this] { showTreeState(); });
+    connect(files, &DocumentFiles::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
 }
 
 void frmPellorConfig::showPopupMenu(const QPoint& at) {
@@ -352,10 +323,6 @@ void frmPellorConfig::syncDefaultControllerList() {
     list->clear();
     list->addItems(m_document->defaultControllers());
     list->setCurrentIndex(m_document->defaultControllerIndex());
-}
-
-void frmPellorConfig::fillFixedLists() {
-    m_pages->fillLists();
 }
 
 void frmPellorConfig::setToolbarImages() {
@@ -389,7 +356,7 @@ bool frmPellorConfig::LoadMain() {
     m_ui.tabProperty->setCurrentIndex(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    fillFixedLists();
+    m_pages->fillLists();
 
     m_settings = std::make_unique<clsPellorData>(m_ctx.registry, m_ctx.variant.number,
                                                  [this](int id, int style) { message(id, style); });
@@ -453,12 +420,6 @@ void frmPellorConfig::SetStatusPicture(int panel, int imageIndex) {
 
 void frmPellorConfig::ClearTabs() {
     m_pages->ClearTabs();
-}
-
-void frmPellorConfig::RebuildTitle() {
-    const QString path = m_settings ? m_settings->m_strDataFilePath : QString();
-    setWindowTitle(m_ctx.programName + m_ctx.variant.titleSuffix + QStringLiteral(" - ") +
-                   (path.isEmpty() ? text(158) : path));
 }
 
 void frmPellorConfig::NodeClick(TreeNode* node) {
