@@ -31,19 +31,6 @@ class ActionCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Entry indexes.
-    enum Entry {
-        ItemSettings = 0,
-        ItemRegisterLocalServer = 2,
-        ItemRegisterService = 3,
-        ItemServiceStart = 5,
-        ItemServiceStop = 6,
-        ItemServiceRestart = 7,
-        ItemRunTester = 9,
-        ItemRunCmd = 10,
-        ItemRunLauncher = 11,
-    };
-
     using SettingsGetter = std::function<clsPellorData*()>;
 
     // window: the owner of the dialogs (may be null). The services, the launcher and

@@ -349,8 +349,9 @@ bool frmPellorConfig::LoadMain() {
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)
         m_ui.sbarPanel[i]->setText(m_ctx.locale.TranslateCaption(m_ui.sbarPanel[i]->text()));
     if (m_ctx.variant.manualCaptionId > 0) {
-        m_ui.mnuHelpItem[0]->setText(text(m_ctx.variant.manualCaptionId));
-        m_ui.mnuHelpItem[0]->setData(text(m_ctx.variant.manualTagId));
+        QAction* manual = m_ui.action(Place::Help, Command::Manual);
+        manual->setText(text(m_ctx.variant.manualCaptionId));
+        manual->setData(text(m_ctx.variant.manualTagId));
     }
     m_ctx.state.setRootImageIndex(m_ctx.variant.rootImageIndex);
     m_ui.tabProperty->setCurrentIndex(0);
