@@ -23,6 +23,7 @@
 #include "gui/app/MainWindowCommands.h"
 #include "gui/widgets/LocalizeForm.h"
 #include "gui/app/MainWindowPlacement.h"
+#include "gui/app/TreeSelection.h"
 #include "gui/app/MenuStates.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
@@ -118,6 +119,7 @@ void frmPellorConfig::createPages() {
 void frmPellorConfig::setReady(bool ready) {
     m_ready = ready;
     m_commands->setReady(ready);
+    m_selection->setReady(ready);
     m_pages->setReady(ready);
 }
 
@@ -165,93 +167,26 @@ void frmPellorConfig::RebuildTitle() {
 }
 
 void frmPellorConfig::connectSignals() {
-    connectTree();
+    m_selection = new TreeSelection(*m_ui.tvList, *m_model, *m_document, *m_pages, m_ctx.state,
+                                    m_ctx.locale, this);
+    connect(m_selection, &TreeSelection::availabilityChanged, this,
+            &frmPellorConfig::UpdateToolbarState);
+    connect(m_selection, &TreeSelection::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
+    connect(m_selection, &TreeSelection::statusPictureChanged, this,
+            &frmPellorConfig::SetStatusPicture);
+    m_ui.tvList->installEventFilter(m_actions.get());
+    m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
+            &frmPellorConfig::showPopupMenu);
     connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
             &frmPellorConfig::syncDefaultControllerList);
     connect(m_pages->workspacePage()->cmbDefaultController, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_document->setDefaultControllerIndex(index); });
     connect(m_document.get(), &ConfigDocument::countersChanged, this,
             &frmPellorConfig::writeCounters);
-    connect(m_document.get(), &ConfigDocument::selectionRequested, this,
-            &frmPellorConfig::showSelectedNode);
+    connect(m_document.get(), &ConfigDocument::selectionRequested, m_selection,
+            &TreeSelection::showSelectedNode);
     connectCollaborators();
-    // Large edits tell the view once; it shows the tree as far as it was expanded.
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { showTreeState(); });
-    // Nodes coming back (an undone delete) show again as far as they were expanded.
-    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                for (int row = first; row <= last; ++row)
-                    showTreeState(m_model->nodeAt(m_model->index(row, 0, parent)));
-            });
-}
-
-void frmPellorConfig::connectTree() {
-    connect(m_ui.tvList, &ConfigTreeView::currentNodeChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_ready)
-                    return;
-                TreeNode* node = m_model->nodeAt(current);
-                if (m_ctx.state.isLinkMode()) {
-                    // Only the mouse feeds the link pop-up, not moving through the tree.
-                    if (m_ui.tvList->isPressing())
-                        NodeClick(node);
-                    return;
-                }
-                if (m_ui.tvList->isPressing()) {
-                    m_pressedNode = current; // shown on release, unless a drag starts
-                    return;
-                }
-                if (m_ui.tvList->selectedCount() > 1)
-                    return; // the selection's change shows them
-                NodeClick(node);
-            });
-    connect(m_ui.tvList, &ConfigTreeView::clickReleased, this, [this] {
-        const QPersistentModelIndex pressed = std::exchange(m_pressedNode, {});
-        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral()) {
-            showSelection();
-            return;
-        }
-        if (TreeNode* node = m_model->nodeAt(pressed))
-            NodeClick(node);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeSelectionChanged, this, [this] {
-        if (!m_ready || m_ctx.state.isLinkMode() || m_ui.tvList->isPressing())
-            return;
-        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral())
-            showSelection();
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeExpanded, this, [this](const QModelIndex& i) {
-        if (TreeNode* n = m_model->nodeAt(i))
-            n->setExpanded(true);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeCollapsed, this, [this](const QModelIndex& i) {
-        TreeNode* n = m_model->nodeAt(i);
-        if (!n)
-            return;
-        n->setExpanded(false);
-        // A collapsed node becomes the selected node and is shown as if clicked.
-        m_ui.tvList->setCurrentIndex(i);
-        NodeClick(n);
-    });
-    m_ui.tvList->installEventFilter(m_actions.get());
-    // An item being dragged shows its picture and a hint in the message pane.
-    connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
-        if (!TreeRules::itemOf(m_model->nodeAt(index)))
-            return;
-        WriteMessagePane(1, text(101));
-        SetStatusPicture(1, NodeImages::DragItem);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::dragFinished, this, [this] {
-        WriteMessagePane(1, QString());
-        SetStatusPicture(1, -1);
-        // A node pressed to be dragged was never shown: the tree goes back to the node the
-        // pages show (written back first, so a reference just dropped is kept).
-        if (std::exchange(m_pressedNode, {}).isValid())
-            showSelectedNode(m_document->selectedNode());
-    });
-    m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
-            &frmPellorConfig::showPopupMenu);
 }
 
 void frmPellorConfig::connectCollaborators() {
@@ -266,7 +201,8 @@ void frmPellorConfig::connectCollaborators() {
     PropertyPages* pages = m_pages.get();
     connect(pages, &PropertyPages::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
     connect(pages, &PropertyPages::treeToolTipChanged, m_ui.tvList, &QWidget::setToolTip);
-    connect(pages, &PropertyPages::nodeSelectionRequested, this, &frmPellorConfig::showSelectedNode);
+    connect(pages, &PropertyPages::nodeSelectionRequested, m_selection,
+            &TreeSelection::showSelectedNode);
     connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
     connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
         m_menuStates->setCommandsEnabled(enabled);
@@ -284,16 +220,18 @@ void frmPellorConfig::connectCollaborators() {
     connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
         m_ui.tvList->setFocus();
         if (ctrl && ctrl->tree() == &m_document->nodes()) {
-            showTreeState(ctrl);
-            showSelectedNode(ctrl);
+            m_selection->showTreeState(ctrl);
+            m_selection->showSelectedNode(ctrl);
         }
         UpdateToolbarState();
     });
     // The document's files: a document replaced is shown from its first node.
     DocumentFiles* files = m_files;
     connect(files, &DocumentFiles::readyChanged, this, &frmPellorConfig::setReady);
-    connect(files, &DocumentFiles::firstNodeRequested, this, &frmPellorConfig::selectFirstNode);
-    connect(files, &DocumentFiles::treeOpened, this, [this] { showTreeState(); });
+    connect(files, &DocumentFiles::firstNodeRequested, m_selection,
+            &TreeSelection::selectFirstNode);
+    connect(files, &DocumentFiles::treeOpened, m_selection,
+            [selection = m_selection] { selection->showTreeState(); });
     connect(files, &DocumentFiles::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
 }
 
@@ -301,20 +239,9 @@ void frmPellorConfig::showPopupMenu(const QPoint& at) {
     const QModelIndex index = m_ui.tvList->sourceIndexAt(at);
     if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
-    showSelectedNode(m_model->nodeAt(index));
+    m_selection->showSelectedNode(m_model->nodeAt(index));
     m_menuStates->refreshPopup();
     m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
-}
-
-void frmPellorConfig::showSelectedNode(TreeNode* node) {
-    const QModelIndex index = m_model->indexOf(node);
-    if (!index.isValid())
-        return;
-    m_ui.tvList->scrollTo(index);
-    const bool moves = m_ui.tvList->currentIndex() != index;
-    m_ui.tvList->setCurrentIndex(index);
-    if (!moves || !m_ready)
-        NodeClick(node); // otherwise currentChanged has shown it as clicked
 }
 
 void frmPellorConfig::syncDefaultControllerList() {
@@ -390,7 +317,7 @@ bool frmPellorConfig::LoadMain() {
     }
     m_pages->controllerPage()->setProviders(ProviderDiscovery::installedProviders(
         m_ctx.registry, [] { QApplication::processEvents(); }));
-    selectFirstNode();
+    m_selection->selectFirstNode();
     if (const QScreen* shownOn = screen())
         fitFirstRunPlacement(shownOn->availableGeometry());
     UpdateToolbarState();
@@ -424,47 +351,7 @@ void frmPellorConfig::ClearTabs() {
 }
 
 void frmPellorConfig::NodeClick(TreeNode* node) {
-    m_pages->showNode(node);
-}
-
-void frmPellorConfig::showSelection() {
-    const std::vector<TreeNode*> nodes = m_ui.tvList->selectedNodes();
-    TreeNode* current = m_ui.tvList->currentNode();
-    if (nodes.size() > 1)
-        m_pages->showItems(nodes, current);
-    else if (!nodes.empty())
-        NodeClick(nodes.front());
-    else if (current)
-        NodeClick(current);
-    UpdateToolbarState();
-}
-
-void frmPellorConfig::selectFirstNode() {
-    if (TreeNode* first = m_document->root()) {
-        m_ui.tvList->setCurrentIndex(m_model->indexOf(first));
-        NodeClick(first);
-    }
-}
-
-void frmPellorConfig::showTreeState(TreeNode* from) {
-    // Expand what the tree stores as expanded, from one node down (the whole tree for none).
-    std::vector<TreeNode*> pending;
-    if (from)
-        pending.push_back(from);
-    else
-        for (const auto& n : m_document->nodes().topLevel())
-            pending.push_back(n.get());
-    while (!pending.empty()) {
-        TreeNode* n = pending.back();
-        pending.pop_back();
-        if (n->childCount() == 0)
-            continue;
-        if (n->isExpanded())
-            m_ui.tvList->setExpanded(m_model->indexOf(n), true);
-        for (const auto& c : n->children())
-            if (c->childCount() > 0)
-                pending.push_back(c.get());
-    }
+    m_selection->NodeClick(node);
 }
 
 void frmPellorConfig::closeEvent(QCloseEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 
-#include <QPersistentModelIndex>
 #include <QString>
 #include <memory>
 
@@ -31,6 +30,7 @@ class ProgramState;
 class RegistryBackend;
 class TransferActions;
 class TreeActions;
+class TreeSelection;
 class TreeNode;
 class clsPellorData;
 class modLocale;
@@ -96,18 +96,12 @@ protected:
 
 private:
     void connectSignals();
-    void connectTree();
     void connectCollaborators();
     void setReady(bool ready);
     void createPages();
-    void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
-    // Several items selected: the item page shows them all; one node: as clicked.
-    void showSelection();
     void showPopupMenu(const QPoint& at);
     void setToolbarImages();
     void syncDefaultControllerList();
-    void showTreeState(TreeNode* from = nullptr);
-    void selectFirstNode(); // current in the view and shown as clicked
     void writeCounters();
     QString text(int id) const;
     int message(int id, int style);
@@ -133,8 +127,8 @@ private:
     DocumentFiles* m_files = nullptr; // a child of the window, with its progress window
     std::unique_ptr<ItemDialogs> m_dialogs;
     std::unique_ptr<MainWindowCommands> m_commands;
+    TreeSelection* m_selection = nullptr; // a child of the window
     bool m_ready = false;
-    QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
 };
 
 } // namespace pellor
