@@ -3,8 +3,6 @@
 #include "core/app/FirstRunPlacement.h"
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
-#include "core/document/TreeRules.h"
-#include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
@@ -51,7 +49,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
