@@ -3993,6 +3993,16 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>Message: the item page shows several items and a field the user changed holds a value that cannot be stored (too long, outside its list).</extracomment>
         <translation>A changed field holds a value these items cannot take. Nothing is changed.</translation>
     </message>
+    <message id="20445">
+        <source>Delete %1% items</source>
+        <extracomment>History: the step that deleted several selected items at once; %1% is how many.</extracomment>
+        <translation>Delete %1% items</translation>
+    </message>
+    <message id="20446">
+        <source>the %1% items selected</source>
+        <extracomment>References dock with several items selected: stands for the items in "%2% references to %1%" and "Nothing refers to %1%."; %1% is how many.</extracomment>
+        <translation>the %1% items selected</translation>
+    </message>
     <message id="20500">
         <source>The file %1% does not exist.</source>
         <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>

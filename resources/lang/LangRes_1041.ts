@@ -3993,6 +3993,16 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
         <extracomment>Message: the item page shows several items and a field the user changed holds a value that cannot be stored (too long, outside its list).</extracomment>
         <translation>変更したフィールドの値はこれらのアイテムに設定できません。何も変更されません。</translation>
     </message>
+    <message id="20445">
+        <source>Delete %1% items</source>
+        <extracomment>History: the step that deleted several selected items at once; %1% is how many.</extracomment>
+        <translation>%1% 個のアイテムを削除</translation>
+    </message>
+    <message id="20446">
+        <source>the %1% items selected</source>
+        <extracomment>References dock with several items selected: stands for the items in "%2% references to %1%" and "Nothing refers to %1%."; %1% is how many.</extracomment>
+        <translation>選択した %1% 個のアイテム</translation>
+    </message>
     <message id="20500">
         <source>The file %1% does not exist.</source>
         <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>

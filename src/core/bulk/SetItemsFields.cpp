@@ -1,6 +1,7 @@
 #include "core/bulk/SetItemsFields.h"
 
 #include "core/document/TreeRules.h"
+#include "core/model/TreeNode.h"
 
 #include <QSet>
 
@@ -31,6 +32,7 @@ void SetItemsFields::add(TreeNode* node, const std::vector<SetObjectFields::Valu
     if (!TreeRules::itemOf(node) || m_nodes.contains(node)) // an item listed twice counts once
         return;
     m_nodes.insert(node);
+    m_given.push_back(node->shared_from_this());
     auto fields = std::make_unique<SetObjectFields>(m_document, *node, values, QString());
     if (!fields->changesNothing())
         m_items.push_back(std::move(fields));
@@ -44,7 +46,11 @@ void SetItemsFields::redo() {
 void SetItemsFields::undo() {
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it)
         (*it)->apply(false);
-    restoreSelection();
+    std::vector<TreeNode*> given;
+    given.reserve(m_given.size());
+    for (const auto& node : m_given)
+        given.push_back(node.get());
+    restoreSelection(given);
 }
 
 } // namespace pellor

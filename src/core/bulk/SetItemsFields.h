@@ -12,7 +12,7 @@ namespace pellor {
 // Writes fields of many items as one undoable step: the same values to every item (a bulk
 // edit), or values of their own to each (a series). Fields a caller leaves out are not
 // touched; an item whose values are what it holds already is not part of the step. Undo
-// gives every changed item its old values back. Check the values first (ItemValueRules):
+// gives every changed item its old values back and selects the items given again. Check the values first (ItemValueRules):
 // the command stores what the members take.
 class SetItemsFields : public DocumentCommand {
 public:
@@ -40,6 +40,8 @@ private:
 
     std::vector<std::unique_ptr<SetObjectFields>> m_items;
     QSet<const TreeNode*> m_nodes; // the items seen while the command is being made
+    // The items given, in their order: undo selects them together again.
+    std::vector<std::shared_ptr<TreeNode>> m_given;
 };
 
 } // namespace pellor

@@ -23,6 +23,9 @@ public:
     // Everything referring to the item node, in tree order; empty for a node that is not an
     // item.
     static std::vector<Reference> to(const NodeTree& tree, const TreeNode& item);
+    // Everything referring to any of the item nodes, in tree order, in one walk of the tree
+    // (a link entry naming two of them is listed once for each entry).
+    static std::vector<Reference> toAny(const NodeTree& tree, const std::vector<const TreeNode*>& items);
 };
 
 } // namespace pellor

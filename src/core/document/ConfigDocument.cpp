@@ -8,6 +8,8 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
+
 namespace pellor {
 
 ConfigDocument::ConfigDocument(ProgramState& state, QObject* parent)
@@ -214,6 +216,22 @@ void ConfigDocument::requestSelection(TreeNode* node) {
         m_nodes->setSelectedNode(node);
         emit selectionRequested(node);
     }
+}
+
+void ConfigDocument::requestSelection(const std::vector<TreeNode*>& nodes, TreeNode* current) {
+    std::vector<TreeNode*> inTree;
+    inTree.reserve(nodes.size());
+    for (TreeNode* node : nodes)
+        if (node && node->tree() == m_nodes.get())
+            inTree.push_back(node);
+    if (inTree.size() < 2) {
+        requestSelection(inTree.empty() ? current : inTree.front());
+        return;
+    }
+    if (!current || std::find(inTree.begin(), inTree.end(), current) == inTree.end())
+        current = inTree.front();
+    m_nodes->setSelectedNode(current);
+    emit severalSelectionRequested(inTree, current);
 }
 
 void ConfigDocument::markModified() {

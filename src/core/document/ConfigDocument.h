@@ -19,6 +19,13 @@ class SerialObject;
 class TreeNode;
 class clsPellorItem;
 
+} // namespace pellor
+
+// Nodes travel in signals as pointers only.
+Q_DECLARE_OPAQUE_POINTER(pellor::TreeNode*)
+
+namespace pellor {
+
 // The open configuration document: the node tree with its workspace root, the list of
 // default-controller names and the history of edits. It is the one place that changes the
 // tree. Edits are commands pushed onto its undo stack; each command changes the tree only
@@ -104,6 +111,10 @@ public:
     void endBulkChange();
     // Asks the windows to select the node and show it as if clicked.
     void requestSelection(TreeNode* node);
+    // Asks the windows to select several nodes at once, current the one among them that was
+    // current (nodes no longer in the tree are left out; with fewer than two left, the one
+    // left or current is selected as requestSelection() does).
+    void requestSelection(const std::vector<TreeNode*>& nodes, TreeNode* current);
     void markModified();
 
 signals:
@@ -112,6 +123,9 @@ signals:
     void defaultControllersChanged();
     // An edit (or its undo) wants this node selected and shown as if clicked.
     void selectionRequested(pellor::TreeNode* node);
+    // An edit (or its undo) wants these nodes selected together (two or more, in tree order).
+    void severalSelectionRequested(const std::vector<pellor::TreeNode*>& nodes,
+                                   pellor::TreeNode* current);
     // A new document replaced the tree: the pages start afresh.
     void documentReset();
     // Fields of the node's object were set (by an edit, its undo or its redo): whatever shows

@@ -191,13 +191,28 @@ bool CsvExport::writeRowsTwoThreads(const Items& items, const Targets& targets,
 
 bool CsvExport::WriteExportFile(const TreeNode& controller, const std::vector<int>& columns,
                                 const QString& path) {
+    Items items;
+    collectItems(controller, items);
+    return writeFile(items, columns, path);
+}
+
+bool CsvExport::WriteExportFile(const std::vector<const TreeNode*>& nodes,
+                                const std::vector<int>& columns, const QString& path) {
+    Items items;
+    items.reserve(nodes.size());
+    for (const TreeNode* node : nodes)
+        if (const clsPellorItem* item = TreeRules::itemOf(node))
+            items.push_back(item);
+    return writeFile(items, columns, path);
+}
+
+bool CsvExport::writeFile(const Items& items, const std::vector<int>& columns,
+                          const QString& path) {
     m_rows = 0;
     m_error.clear();
     Targets targets;
     for (int c : columns)
         targets.push_back(ItemCsvColumns::target(c));
-    Items items;
-    collectItems(controller, items);
     modCSV csv(m_encoding);
     bool ok = csv.OpenCsvForWrite(path) && csv.WriteCsvRecord(BuildExportRows(columns));
     if (ok) {

@@ -14,7 +14,7 @@ class TreeNode;
 class CsvWriter;
 class clsPellorItem;
 
-// Writes the items of one controller to a CSV file: the header (the names of the chosen
+// Writes the items of one controller (or items chosen from it) to a CSV file: the header (the names of the chosen
 // columns), then one row per item in tree order, the members of a group where the group
 // stands. Reals are written in the given locale's number format.
 class CsvExport {
@@ -28,6 +28,9 @@ public:
     // was, and errorString() names the file and what failed.
     bool WriteExportFile(const TreeNode& controller, const std::vector<int>& columns,
                          const QString& path);
+    // The same for the item nodes listed, in their order (other nodes are passed over).
+    bool WriteExportFile(const std::vector<const TreeNode*>& items, const std::vector<int>& columns,
+                         const QString& path);
     // Item rows written by the last WriteExportFile.
     qsizetype rowCount() const { return m_rows; }
     QString errorString() const { return m_error; }
@@ -35,6 +38,7 @@ public:
 private:
     using Items = std::vector<const clsPellorItem*>;
     using Targets = std::vector<ItemCsvColumns::Target>;
+    bool writeFile(const Items& items, const std::vector<int>& columns, const QString& path);
     void writeField(const clsPellorItem& item, const ItemCsvColumns::Target& target,
                     CsvWriter& csv) const;
     bool writeRows(const Items& items, size_t from, size_t to, const Targets& targets,

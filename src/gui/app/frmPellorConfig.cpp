@@ -171,7 +171,8 @@ void frmPellorConfig::connectSignals() {
     connect(m_selection, &TreeSelection::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
     connect(m_selection, &TreeSelection::statusPictureChanged, this,
             &frmPellorConfig::SetStatusPicture);
-    m_ui.tvList->installEventFilter(m_actions.get());
+    m_actions->setTreeView(m_ui.tvList);
+    m_csv->setTreeView(m_ui.tvList);
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
             &frmPellorConfig::showPopupMenu);
@@ -183,6 +184,9 @@ void frmPellorConfig::connectSignals() {
             &frmPellorConfig::writeCounters);
     connect(m_document.get(), &ConfigDocument::selectionRequested, m_selection,
             &TreeSelection::showSelectedNode);
+    // The tree's selection changing shows the items (TreeSelection, nodeSelectionChanged).
+    connect(m_document.get(), &ConfigDocument::severalSelectionRequested, m_ui.tvList,
+            &ConfigTreeView::selectNodes);
     connectCollaborators();
 }
 

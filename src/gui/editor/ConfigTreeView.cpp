@@ -73,6 +73,40 @@ void ConfigTreeView::selectionChanged(const QItemSelection& selected,
     emit nodeSelectionChanged();
 }
 
+void ConfigTreeView::selectNodes(const std::vector<TreeNode*>& nodes, TreeNode* current) {
+    if (!m_tree || !selectionModel())
+        return;
+    // Neighbouring rows make one range: a selection of 10,000 items of a controller is a few.
+    QItemSelection selection;
+    QModelIndex first;
+    QModelIndex last;
+    const auto flush = [&] {
+        if (first.isValid())
+            selection.select(first, last);
+    };
+    for (TreeNode* node : nodes) {
+        const QModelIndex index = viewIndex(m_tree->indexOf(node));
+        if (!index.isValid())
+            continue;
+        if (last.isValid() && index.parent() == last.parent() && index.row() == last.row() + 1) {
+            last = index;
+            continue;
+        }
+        flush();
+        first = last = index;
+    }
+    flush();
+    const QModelIndex shown = viewIndex(m_tree->indexOf(current));
+    {
+        Quiet quiet(m_quiet);
+        if (shown.isValid())
+            selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (shown.isValid())
+        QTreeView::scrollTo(shown);
+}
+
 void ConfigTreeView::reset() {
     QTreeView::reset();
     if (isFiltered()) // a new match, or the tree's bulk work: everything shown is expanded

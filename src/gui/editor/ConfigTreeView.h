@@ -60,6 +60,9 @@ public:
     // items are selected.
     std::vector<TreeNode*> selectedNodes() const;
     int selectedCount() const;
+    // Selects the nodes together (items; others drop out as they do for the user's own
+    // selection), current the node given, in view; the change is told as the user's is.
+    void selectNodes(const std::vector<TreeNode*>& nodes, TreeNode* current);
     void reset() override;
     // The view's own index for an index of the tree model, and back.
     QModelIndex viewIndex(const QModelIndex& index) const;

@@ -1,5 +1,6 @@
 #include "gui/editor/CsvActions.h"
 
+#include "core/bulk/TreeOrder.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/exchange/CsvExport.h"
@@ -10,6 +11,7 @@
 #include "core/platform/modLocale.h"
 #include "gui/widgets/Hourglass.h"
 #include "gui/dialogs/frmExport.h"
+#include "gui/editor/ConfigTreeView.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -47,8 +49,27 @@ void CsvActions::failed(const QString& detail) {
     m_locale.ShowMessage(m_prompter, text, MessageStyle::OkOnly + MessageStyle::Exclamation, 207);
 }
 
+std::vector<TreeNode*> CsvActions::selectedItemsToExport() const {
+    if (!m_view || m_view->selectedCount() < 2)
+        return {};
+    std::vector<TreeNode*> items;
+    const TreeNode* ctrl = nullptr;
+    for (TreeNode* node : TreeOrder::sorted(m_view->selectedNodes())) {
+        if (!TreeRules::itemOf(node))
+            continue;
+        const TreeNode* owner = TreeRules::GetParentController(node);
+        if (ctrl && owner != ctrl)
+            return {}; // a file holds the items of one controller
+        ctrl = owner;
+        items.push_back(node);
+    }
+    return items.size() > 1 ? items : std::vector<TreeNode*>{};
+}
+
 bool CsvActions::ExportCsv() {
-    TreeNode* node = m_document.selectedNode();
+    m_exporting = selectedItemsToExport();
+    TreeNode* node = m_exporting.empty() ? m_document.selectedNode()
+                                         : TreeRules::GetParentController(m_exporting.front());
     if (!TreeRules::controllerOf(node))
         return false;
     frmExport chooser(m_locale, parentWidget());
@@ -61,6 +82,7 @@ bool CsvActions::ExportCsv() {
     m_chooser = &chooser;
     chooser.exec();
     m_chooser = nullptr;
+    m_exporting.clear();
     emit m_document.countersChanged();
     return m_succeeded;
 }
@@ -71,8 +93,13 @@ bool CsvActions::runExport(frmExport& chooser) {
     {
         Hourglass busy;
         CsvExport exporter(m_numbers, m_codePage);
-        ok = exporter.WriteExportFile(*chooser.controllerNode(), chooser.chosenColumns(),
-                                      chooser.FilePath());
+        if (m_exporting.empty()) {
+            ok = exporter.WriteExportFile(*chooser.controllerNode(), chooser.chosenColumns(),
+                                          chooser.FilePath());
+        } else {
+            const std::vector<const TreeNode*> items(m_exporting.begin(), m_exporting.end());
+            ok = exporter.WriteExportFile(items, chooser.chosenColumns(), chooser.FilePath());
+        }
         detail = exporter.errorString();
     }
     if (!ok) {

@@ -6,12 +6,14 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace pellor {
 
 class ConfigDocument;
+class ConfigTreeView;
 class Prompter;
 class TreeNode;
 class frmExport;
@@ -28,8 +30,15 @@ public:
     CsvActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
                QWidget* parent = nullptr);
 
-    // Exports the items of the selected controller. True when a file was written.
+    // The tree whose selection Export follows: with several items of one controller selected
+    // it exports those items.
+    void setTreeView(ConfigTreeView* view) { m_view = view; }
+    // Exports the items of the selected controller, or the items selected when several of one
+    // controller are. True when a file was written.
     bool ExportCsv();
+    // The items selected when they are two or more of one controller (in tree order); empty
+    // otherwise.
+    std::vector<TreeNode*> selectedItemsToExport() const;
     // Imports into the controller of the selected node (the controller itself, or the one
     // its group or item belongs to). True when the import ran to its end.
     bool ImportCsv();
@@ -63,6 +72,8 @@ private:
     QLocale m_numbers;
     QByteArray m_codePage = QByteArrayLiteral("System");
     QPointer<frmExport> m_chooser;
+    ConfigTreeView* m_view = nullptr;
+    std::vector<TreeNode*> m_exporting; // the items of an export of a selection
     bool m_succeeded = false;
 };
 

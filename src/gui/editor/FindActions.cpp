@@ -43,6 +43,7 @@ enum : int {
     kNothingToReplace = 20135,
     kReplaced = 20136,
     kPreviewRefused = 20141,
+    kSelectedItems = 20446,
 };
 
 QString number(qsizetype n) {
@@ -165,6 +166,17 @@ void FindActions::step(bool forward) {
 }
 
 bool FindActions::FindReferences() {
+    if (m_view.selectedCount() > 1) {
+        std::vector<const TreeNode*> items;
+        for (TreeNode* n : m_view.selectedNodes())
+            if (TreeRules::itemOf(n))
+                items.push_back(n);
+        if (items.size() > 1) {
+            m_dock->showReferences(textArgs(kSelectedItems, {QString::number(items.size())}),
+                                   ItemReferences::toAny(m_document.nodes(), items));
+            return true;
+        }
+    }
     TreeNode* node = m_document.selectedNode();
     if (!TreeRules::itemOf(node))
         return false;

@@ -1,7 +1,7 @@
 #include "gui/editor/TreeActions.h"
 
 #include "core/app/ProgramState.h"
-
+#include "core/bulk/TreeOrder.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/DdeString.h"
 #include "core/document/TreeRules.h"
@@ -21,9 +21,12 @@
 #include "gui/pages/RobotPages.h"
 
 #include <QClipboard>
+#include <QSet>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QUndoStack>
+
+#include <algorithm>
 
 namespace pellor {
 
@@ -63,8 +66,16 @@ TreeActions::TreeActions(ConfigDocument& document, Prompter& prompter, const mod
                          QObject* parent)
     : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale) {}
 
+void TreeActions::setTreeView(ConfigTreeView* view) {
+    if (m_view)
+        m_view->removeEventFilter(this);
+    m_view = view;
+    if (m_view)
+        m_view->installEventFilter(this);
+}
+
 // Prompts and messages of the tree commands.
-// text ids: 123, 124, 131, 133, 134, 136, 137, 143, 145, 147-150, 348-350, 20010-20018
+// text ids: 123, 124, 131, 133, 134, 136, 137, 143, 145, 147-150, 348-350, 20010-20018, 20445
 int TreeActions::message(int id, const QStringList& args) {
     return m_locale.ShowMessage(m_prompter, id, MessageStyle::OkOnly + MessageStyle::Exclamation,
                                 TextOrId(), args);
@@ -225,6 +236,10 @@ void TreeActions::RenameSelectedNode() {
 // ---- Delete ----
 
 void TreeActions::DeleteSelectedNode() {
+    if (m_view && m_view->selectedCount() > 1) {
+        removeItems(m_view->selectedNodes());
+        return;
+    }
     TreeNode* node = m_document.selectedNode();
     if (!node || !node->parent())
         return; // the root is never removed
@@ -254,6 +269,49 @@ bool TreeActions::removeNode(TreeNode* node) {
     m_document.push(new RemoveNodes(m_document, *node, selectAfter,
                                     m_locale.GetStringArgs(20017, {node->text()})));
     return node->tree() == nullptr;
+}
+
+void TreeActions::removeItems(const std::vector<TreeNode*>& selected) {
+    std::vector<TreeNode*> items;
+    for (TreeNode* node : TreeOrder::sorted(selected))
+        if (TreeRules::itemOf(node) && node->tree() == &m_document.nodes())
+            items.push_back(node);
+    if (items.empty())
+        return;
+    emit aboutToEdit();
+    const QSet<const TreeNode*> going(items.begin(), items.end());
+    // What is selected afterwards: the first item left after the last one going, in the
+    // last one's controller (group members where their group stands), else the last item
+    // left before it, else that controller.
+    TreeNode* ctrl = TreeRules::GetParentController(items.back());
+    std::vector<TreeNode*> order;
+    if (ctrl)
+        for (const auto& child : ctrl->children()) {
+            if (TreeRules::groupOf(child.get()))
+                for (const auto& member : child->children())
+                    order.push_back(member.get());
+            else
+                order.push_back(child.get());
+        }
+    const auto last = std::find(order.begin(), order.end(), items.back());
+    TreeNode* after = nullptr;
+    for (auto it = last; it != order.end() && !after; ++it)
+        if (!going.contains(*it))
+            after = *it;
+    for (auto it = std::make_reverse_iterator(last); it != order.rend() && !after; ++it)
+        if (!going.contains(*it))
+            after = *it;
+    if (!after)
+        after = ctrl;
+    emit pagesToClear();
+    m_document.push(new RemoveNodes(m_document, items, after,
+                                    m_locale.GetStringArgs(20445, {QString::number(items.size())})));
+    if (items.front()->tree() != nullptr) {
+        message(149);
+        return;
+    }
+    QGuiApplication::clipboard()->clear();
+    emit availabilityChanged();
 }
 
 // ---- Sort and DDE ----
@@ -299,10 +357,9 @@ bool TreeActions::eventFilter(QObject* watched, QEvent* event) {
     const bool ctrl = key->modifiers() & Qt::ControlModifier;
     if (m_document.state().isLinkMode())
         return QObject::eventFilter(watched, event); // the tree only feeds the link pop-up
-    // Delete, Copy and Paste act on one node: with several selected their keys do nothing.
+    // Paste goes into one place: with several items selected its key does nothing.
     const auto* view = qobject_cast<const ConfigTreeView*>(watched);
-    if (view && view->selectedCount() > 1 &&
-        (key->key() == Qt::Key_Delete || (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_V))))
+    if (view && view->selectedCount() > 1 && ctrl && key->key() == Qt::Key_V)
         return true;
     if (key->key() == Qt::Key_Delete) {
         DeleteSelectedNode();

@@ -3,10 +3,12 @@
 #include <QObject>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace pellor {
 
 class ConfigDocument;
+class ConfigTreeView;
 class SerialObject;
 class Prompter;
 class RobotPages;
@@ -29,11 +31,14 @@ public:
     // Robot-controller mode: the robot wizards ask instead of the name box and fill in the new
     // object what they asked. Null: the name box asks.
     void setRobotPages(RobotPages* robot) { m_robot = robot; }
+    // The tree whose keys (Delete, Ctrl+C, Ctrl+V) and selection the commands follow.
+    void setTreeView(ConfigTreeView* view);
 
     // Add commands by menu index: 0 controller, 1 item, 2 array item, 4 alias controller,
     // 5 alias item, 7 group.
     void AddNewNode(int index);
     void RenameSelectedNode();
+    // Removes the selected node, or every item selected when several are, as one step.
     void DeleteSelectedNode();
     // Removes the node of that key with its subtree and selects the node next to it.
     bool DeleteNode(const QString& key);
@@ -67,6 +72,7 @@ private:
     // an item in a group.
     TreeNode* ownerController(TreeNode* selected, TreeNode** group) const;
     bool removeNode(TreeNode* node);
+    void removeItems(const std::vector<TreeNode*>& items);
     // Pushes the add command for a new object; shows refusal when the tree rules refuse it.
     // True when the node came in.
     bool pushAdd(const std::shared_ptr<SerialObject>& object, int refusal, int historyText,
@@ -77,6 +83,7 @@ private:
     Prompter& m_prompter;
     const modLocale& m_locale;
     RobotPages* m_robot = nullptr;
+    ConfigTreeView* m_view = nullptr;
 };
 
 } // namespace pellor

@@ -54,7 +54,9 @@ void PropertyPages::showItems(const std::vector<TreeNode*>& nodes, TreeNode* cur
     }
     m_shownItem = hold(nullptr);
     m_severalStates = BulkAvailability::forItems(pageVariant(), shown);
-    const int tab = m_tabs->indexOf(m_item);
+    // The item page's tab (the page itself sits in a scroll area, so the tab widget does
+    // not know it by the page).
+    constexpr int tab = 2;
     m_tabs->setTabEnabled(tab, true);
     printSeveral();
     bringToFront(tab);

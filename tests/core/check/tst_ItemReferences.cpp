@@ -93,6 +93,23 @@ private slots:
                  QStringList({QStringLiteral("Engine\\RC2\\Flow link RC1\\Temp2")}));
     }
 
+    // Several items at once: every reference to any of them, in tree order, each link entry
+    // where it stands in its list; nodes that are not items add nothing.
+    void findsReferencesToAnyOfSeveralItems() {
+        Tree t;
+        QCOMPARE(listed(ItemReferences::toAny(t.tree, {t.temp2, t.rc1, t.temp, t.groupTemp})),
+                 QStringList({QStringLiteral("Engine\\RC1 trigger temp"),
+                              QStringLiteral("Engine\\RC1\\Temp2 link Temp"),
+                              QStringLiteral("Engine\\RC1\\Temp2 link RC1\\[G1]Temp"),
+                              QStringLiteral("Engine\\RC1\\G1\\Temp link rc1\\TEMP"),
+                              QStringLiteral("Engine\\RC2\\Flow link RC1\\Temp2"),
+                              QStringLiteral("Engine\\RC2\\Flow link RC1\\Temp")}));
+        // One item alone is what to() finds.
+        QCOMPARE(listed(ItemReferences::toAny(t.tree, {t.temp})), listed(ItemReferences::to(t.tree, *t.temp)));
+        QVERIFY(ItemReferences::toAny(t.tree, {t.rc1, t.rc2->firstChild()}).empty());
+        QVERIFY(ItemReferences::toAny(t.tree, {}).empty());
+    }
+
     void nothingRefersToAControllerOrAnUnlinkedItem() {
         Tree t;
         QVERIFY(ItemReferences::to(t.tree, *t.rc1).empty());

@@ -109,6 +109,16 @@ private slots:
         QTest::newRow("remove an item in a group")
             << Edit([](Doc& d) { removeNode(d, "Engine\\RC1\\G1\\Temp"); });
         QTest::newRow("remove an item") << Edit([](Doc& d) { removeNode(d, "Engine\\RC2\\温度"); });
+        QTest::newRow("remove several items across a group and two controllers") << Edit([](Doc& d) {
+            d.doc.push(new RemoveNodes(d.doc,
+                                       {d.node("Engine\\RC1\\G1\\Temp"), d.node("Engine\\RC1\\Pressure"),
+                                        d.node("Engine\\RC2\\温度")},
+                                       d.node("Engine\\RC1"), QStringLiteral("remove 3")));
+        });
+        QTest::newRow("remove a group and its item together") << Edit([](Doc& d) {
+            d.doc.push(new RemoveNodes(d.doc, {d.node("Engine\\RC1\\G1"), d.node("Engine\\RC1\\G1\\Temp")},
+                                       nullptr, QStringLiteral("remove 2")));
+        });
         QTest::newRow("rename a controller")
             << Edit([](Doc& d) { renameNode(d, "Engine\\RC1", "Line 1"); });
         QTest::newRow("rename a controller in other letter case")
@@ -341,6 +351,36 @@ private slots:
         doc.undoStack().undo();
         QCOMPARE(state.controllerCount(), 2);
         QCOMPARE(state.itemCount(), 6);
+    }
+
+    // Items removed together come back selected together, the node current before current
+    // again; nodes no longer in the tree are left out of such a request.
+    void severalRemovedItemsSelectedAgainOnUndo() {
+        Doc d;
+        TreeNode* temp = d.node("Engine\\RC1\\G1\\Temp");
+        TreeNode* pressure = d.node("Engine\\RC1\\Pressure");
+        TreeNode* warm = d.node("Engine\\RC2\\温度");
+        d.doc.nodes().setSelectedNode(pressure);
+        QSignalSpy several(&d.doc, &ConfigDocument::severalSelectionRequested);
+        QSignalSpy one(&d.doc, &ConfigDocument::selectionRequested);
+        d.doc.push(new RemoveNodes(d.doc, {temp, pressure, warm}, d.node("Engine\\RC1"), QString()));
+        QCOMPARE(one.count(), 1);
+        QCOMPARE(one.last().at(0).value<TreeNode*>(), d.node("Engine\\RC1"));
+        QVERIFY(several.isEmpty());
+        d.doc.undo();
+        QCOMPARE(several.count(), 1);
+        QCOMPARE(several.last().at(0).value<std::vector<TreeNode*>>(),
+                 (std::vector<TreeNode*>{temp, pressure, warm}));
+        QCOMPARE(several.last().at(1).value<TreeNode*>(), pressure);
+        QCOMPARE(d.doc.selectedNode(), pressure);
+
+        // Of two asked for, one has gone: it is selected alone.
+        d.doc.push(new RemoveNodes(d.doc, *warm, nullptr, QString()));
+        one.clear();
+        d.doc.requestSelection({temp, warm}, warm);
+        QCOMPARE(several.count(), 1);
+        QCOMPARE(one.count(), 1);
+        QCOMPARE(one.last().at(0).value<TreeNode*>(), temp);
     }
 
     void nodeSelectedAfterARemoval_data() {

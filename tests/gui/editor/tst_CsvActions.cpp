@@ -12,6 +12,8 @@
 #include "core/model/NodeTree.h"
 #include "core/platform/modLocale.h"
 #include "gui/dialogs/frmExport.h"
+#include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/CsvActions.h"
 
 #include <QFile>
@@ -106,6 +108,7 @@ class TestCsvActions : public QObject {
 private slots:
     void exportWritesTheChosenColumns();
     void exportNeedsASelectedControllerAndAFile();
+    void exportOfSeveralSelectedItems();
     void failedExportKeepsTheChooserOpen();
     void importAsksForEachDuplicate_data();
     void importAsksForEachDuplicate();
@@ -154,6 +157,36 @@ void TestCsvActions::exportNeedsASelectedControllerAndAFile() {
     QVERIFY(!t.exportCsv());
     QCOMPARE(t.choosersShown, 0);
     QVERIFY(t.prompter.allAnswersUsed());
+}
+
+// Several items of one controller selected: the file holds those, in tree order; items of
+// two controllers make no file (it would hold one controller's items).
+void TestCsvActions::exportOfSeveralSelectedItems() {
+    Csv t;
+    t.doc.push(new AddNode(t.doc, fixtures::item("D", "E"), QString()));
+    ConfigTreeModel model(t.doc.sharedNodes(), {});
+    ConfigTreeView view;
+    view.setModel(&model);
+    t.actions.setTreeView(&view);
+    view.selectNodes({t.node("Engine\\C\\G\\X"), t.node("Engine\\C\\A")}, t.node("Engine\\C\\A"));
+    t.select("Engine\\C\\A");
+    QCOMPARE(t.actions.selectedItemsToExport(),
+             (std::vector<TreeNode*>{t.node("Engine\\C\\A"), t.node("Engine\\C\\G\\X")}));
+    t.prompter.answerText(t.path("two.csv"));
+    t.prompter.answerMessage(MessageResult::Ok);
+    t.inChooser = [](frmExport& f) {
+        QCOMPARE(f.controllerNode()->text(), QStringLiteral("C"));
+        f.findChild<QPushButton*>("cmdClear")->click();
+        f.cmdOK_Click();
+    };
+    QVERIFY(t.exportCsv());
+    QCOMPARE(t.read("two.csv"), QByteArray("Item Name,IsGroupMember\r\nA,False\r\n[G]X,True\r\n"));
+    QCOMPARE(t.prompter.asked()[0].dialog.initialPath, QStringLiteral("C.csv"));
+
+    view.selectNodes({t.node("Engine\\C\\A"), t.node("Engine\\D\\E")}, t.node("Engine\\C\\A"));
+    QVERIFY(t.actions.selectedItemsToExport().empty());
+    QVERIFY(!t.exportCsv());
+    QCOMPARE(t.choosersShown, 1);
 }
 
 void TestCsvActions::failedExportKeepsTheChooserOpen() {

@@ -341,6 +341,14 @@ private slots:
         QCOMPARE(f.actions->dock()->summary()->text(), QStringLiteral("Nothing refers to RC1\\B."));
         f.select("Engine\\RC1");
         QVERIFY(!f.actions->FindReferences()); // not an item
+
+        // Several items selected: what refers to any of them.
+        f.view->selectNodes({f.node("Engine\\RC1\\A"), f.node("Engine\\RC1\\B")}, f.node("Engine\\RC1\\B"));
+        QCOMPARE(f.view->selectedCount(), 2);
+        QVERIFY(f.actions->FindReferences());
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(1)->text(1), QStringLiteral("Link Item: RC1\\A"));
+        QCOMPARE(f.actions->dock()->summary()->text(), QStringLiteral("2 references to the 2 items selected"));
     }
 
     void replaceAndUndoGiveBackTheSameBytes() {

@@ -9,6 +9,8 @@
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
 #include "core/platform/modLocale.h"
+#include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/TreeActions.h"
 
 #include <QClipboard>
@@ -241,6 +243,50 @@ private slots:
         e.actions.redo();
         QCOMPARE(e.state.itemCount(), 1);
         QCOMPARE(e.doc.undoStack().index(), 1);
+    }
+
+    // Several items selected in the tree: Delete (the command or the key) removes them all
+    // as one step; its undo brings them back selected together.
+    void deleteSeveralItemsIsOneStep() {
+        Editing e;
+        e.select(QStringLiteral("Engine\\C"));
+        e.add(1, "B");
+        e.doc.undoStack().clear();
+        ConfigTreeModel model(e.doc.sharedNodes(), {});
+        ConfigTreeView view;
+        view.setModel(&model);
+        view.expandAll();
+        e.actions.setTreeView(&view);
+        QObject::connect(&e.doc, &ConfigDocument::severalSelectionRequested, &view, &ConfigTreeView::selectNodes);
+        TreeNode* a = e.node(QStringLiteral("Engine\\C\\A"));
+        TreeNode* x = e.node(QStringLiteral("Engine\\C\\G\\X"));
+        view.selectNodes({x, a}, a);
+        QCOMPARE(view.selectedCount(), 2);
+        e.actions.DeleteSelectedNode();
+        QVERIFY(!e.node(QStringLiteral("Engine\\C\\A")));
+        QVERIFY(!e.node(QStringLiteral("Engine\\C\\G\\X")));
+        QCOMPARE(e.state.itemCount(), 1);
+        QCOMPARE(e.doc.undoStack().count(), 1);
+        QCOMPARE(e.doc.undoStack().undoText(), e.text(20445, QStringLiteral("2")));
+        // The item left after the last one removed is selected.
+        QCOMPARE(e.doc.selectedNode(), e.node(QStringLiteral("Engine\\C\\B")));
+
+        e.actions.undo();
+        QCOMPARE(e.node(QStringLiteral("Engine\\C\\A")), a);
+        QCOMPARE(e.node(QStringLiteral("Engine\\C\\G\\X")), x);
+        QCOMPARE(a->siblingIndex(), 0);
+        QCOMPARE(e.state.itemCount(), 3);
+        QCOMPARE(view.selectedNodes(), (std::vector<TreeNode*>{a, x}));
+        QCOMPARE(view.currentNode(), a);
+
+        // The key does the same; Ctrl+V with several selected does nothing.
+        int pastes = 0;
+        QObject::connect(&e.actions, &TreeActions::pasteRequested, [&] { ++pastes; });
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(pastes, 0);
+        QTest::keyClick(&view, Qt::Key_Delete);
+        QCOMPARE(e.state.itemCount(), 1);
+        QCOMPARE(e.doc.undoStack().count(), 1);
     }
 
     void deleteLeavesTheRoot() {

@@ -5,6 +5,8 @@
 #include "ScriptedPrompter.h"
 
 #include "core/app/ProgramState.h"
+#include "core/bulk/CloneItem.h"
+#include "core/bulk/ClonePlan.h"
 #include "core/document/TreeRules.h"
 #include "core/model/clsPellorController.h"
 #include "core/model/clsPellorItem.h"
@@ -82,6 +84,10 @@ struct Pages : fixtures::OpenedSample {
         pages->workspacePage()->cmbDefaultController->addItems(doc.defaultControllers());
         QObject::connect(&doc, &ConfigDocument::selectionRequested,
                          [this](TreeNode* n) { pages->showNode(n); });
+        QObject::connect(&doc, &ConfigDocument::severalSelectionRequested,
+                         [this](const std::vector<TreeNode*>& nodes, TreeNode* current) {
+                             pages->showItems(nodes, current);
+                         });
         state.setModified(false);
     }
     ControllerPage& ctrl() const { return *pages->controllerPage(); }
@@ -764,16 +770,56 @@ private slots:
         p.doc.undo();
         p.doc.undo();
         QCOMPARE(p.saved(), described);
-        // Undo selects the node that was selected when the edit was made.
-        QVERIFY(!p.pages->showsSeveral());
+        // Undo selects the items edited again, the node current then current again.
+        QVERIFY(p.pages->showsSeveral());
+        QCOMPARE(p.pages->shownItems(), (std::vector<TreeNode*>{p.at(keys[0]), p.at(keys[1]), p.at(keys[2])}));
         QCOMPARE(p.doc.selectedNode(), p.at(keys[0]));
-        QCOMPARE(page.txtItem[4]->text(), QStringLiteral("first"));
+        QCOMPARE(page.txtItem[4]->text(), QString());
+        QCOMPARE(page.txtItem[4]->placeholderText(), p.locale.GetString(20443));
         QVERIFY(page.cmbAttr->currentIndex() != attribute);
         p.doc.redo();
         p.doc.redo();
         QTRY_COMPARE(page.txtItem[4]->text(), QStringLiteral("same"));
         for (const char* key : keys)
             QCOMPARE(p.itemAt(key)->m_lAttribute, attribute);
+    }
+
+    // Copies of one item allow on the page exactly what the item alone allows, whether the
+    // item sits in a group or directly under its controller.
+    void severalCopiesOfAnItemEnableWhatOneEnables() {
+        for (const char* key : {"Engine\\RC1\\Pressure", "Engine\\RC1\\G1\\Temp"}) {
+            Pages p;
+            TreeNode* original = p.at(key);
+            const ClonePlan::Result plan = ClonePlan::make(*original, 3, 1);
+            QVERIFY(plan.accepted());
+            auto* clone = new CloneItem(p.doc, *original, plan.copies, QStringLiteral("Clone"));
+            p.doc.push(clone);
+            std::vector<TreeNode*> copies;
+            for (const auto& node : clone->nodes())
+                copies.push_back(node.get());
+            QCOMPARE(copies.size(), size_t(3));
+            const auto enabling = [&p] {
+                QMap<QString, bool> states;
+                for (QWidget* w : p.item().findChildren<QWidget*>())
+                    if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_"))
+                        states.insert(w->objectName(), w->isEnabled());
+                return states;
+            };
+            p.pages->showNode(copies[1]);
+            QMap<QString, bool> one = enabling();
+            QVERIFY2(one.value(QStringLiteral("txtItem_4")), key);
+            p.pages->showItems(copies, copies[0]);
+            QVERIFY(p.pages->showsSeveral());
+            QMap<QString, bool> several = enabling();
+            // The buttons that open a window for one item are off while several are shown.
+            for (const char* single : {"cmdDetails", "cmdReferObjOpt", "cmdReferLink"})
+                one.insert(QString::fromLatin1(single), false);
+            QStringList differ;
+            for (auto it = one.cbegin(); it != one.cend(); ++it)
+                if (several.value(it.key()) != it.value())
+                    differ << it.key() + (it.value() ? QLatin1Char('+') : QLatin1Char('-'));
+            QVERIFY2(differ.isEmpty(), qPrintable(QString::fromUtf8(key) + u' ' + differ.join(u' ')));
+        }
     }
 
     // A value no item can take is refused with a message, and nothing is stored.

@@ -22,4 +22,12 @@ void DocumentCommand::restoreSelection() {
     m_document.requestSelection(m_selectedBefore.get());
 }
 
+void DocumentCommand::restoreSelection(const std::vector<TreeNode*>& several) {
+    if (several.size() < 2) {
+        restoreSelection();
+        return;
+    }
+    m_document.requestSelection(several, m_selectedBefore.get());
+}
+
 } // namespace pellor

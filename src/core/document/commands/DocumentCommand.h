@@ -2,6 +2,7 @@
 
 #include <QUndoCommand>
 #include <memory>
+#include <vector>
 
 namespace pellor {
 
@@ -18,6 +19,9 @@ protected:
     void restoreDefaultController();
     // Selects the node that was selected before the command.
     void restoreSelection();
+    // Selects several nodes again, the one selected before the command current among them;
+    // with fewer than two, as restoreSelection().
+    void restoreSelection(const std::vector<TreeNode*>& several);
 
     ConfigDocument& m_document;
 

@@ -2,23 +2,34 @@
 
 #include "core/document/commands/DocumentCommand.h"
 
+#include <vector>
+
 namespace pellor {
 
-// Removes a node with its whole subtree. The nodes stay in the command, detached, so that
+// Removes nodes with their whole subtrees. The nodes stay in the command, detached, so that
 // undo puts the very same nodes back where they were.
 class RemoveNodes : public DocumentCommand {
 public:
-    // selectAfter: the node to select once the node is gone (may be nullptr).
+    // selectAfter: the node to select once the nodes are gone (may be nullptr).
     RemoveNodes(ConfigDocument& document, TreeNode& node, TreeNode* selectAfter,
                 const QString& text);
+    // Several nodes at once, given in tree order. Undo selects them all again.
+    RemoveNodes(ConfigDocument& document, const std::vector<TreeNode*>& nodes,
+                TreeNode* selectAfter, const QString& text);
 
     void redo() override;
     void undo() override;
 
+    // More nodes than this go out and come back with the view told once.
+    static constexpr size_t kBulkNodes = 256;
+
 private:
-    std::shared_ptr<TreeNode> m_node;
-    TreeNode* m_parent;
-    int m_row;
+    struct Removed {
+        std::shared_ptr<TreeNode> node;
+        TreeNode* parent;
+        int row;
+    };
+    std::vector<Removed> m_removed; // in tree order
     std::shared_ptr<TreeNode> m_selectAfter;
 };
 
