@@ -16,7 +16,8 @@ ItemDialogs::ItemDialogs(ConfigDocument& document, const ConfigTreeView& tree,
       m_window(window) {}
 
 void ItemDialogs::fillSeries() {
-    const std::vector<TreeNode*> items = TreeOrder::sorted(SeriesFill::itemsOf(m_tree.selectedNodes()));
+    const std::vector<TreeNode*> items =
+        TreeOrder::sorted(SeriesFill::itemsOf(m_tree.selectedNodes()));
     if (items.size() < 2)
         return;
     frmFillSeries dialog(m_document, items, m_locale, m_prompter, m_window);

@@ -59,8 +59,8 @@ namespace {
 
 // The command's entry in a menu or the pop-up menu; the keys belong to its menu entry.
 QAction* newAction(const CommandRow& row, Place place, QObject* parent) {
-    auto* a = new QAction(QString::fromUtf8(place == Place::Popup ? row.popupCaption : row.menuCaption),
-                          parent);
+    const char* caption = place == Place::Popup ? row.popupCaption : row.menuCaption;
+    auto* a = new QAction(QString::fromUtf8(caption), parent);
     if (place != Place::Popup)
         a->setShortcuts(CommandTable::shortcuts(row));
     return a;

@@ -130,7 +130,7 @@ frmPellorConfig::~frmPellorConfig() {
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 159, 160, 20022, 20023, 101
+// text ids: 100, 159, 160, 20022, 20023 (and the variant's manual)
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
 }
