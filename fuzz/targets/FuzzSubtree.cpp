@@ -6,6 +6,7 @@
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/document/commands/AddNode.h"
+#include "core/exchange/ItemListPaste.h"
 #include "core/exchange/SubtreeTransfer.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
@@ -232,6 +233,25 @@ int fuzzSubtree(const uint8_t* data, size_t size) {
         }
         if (const int rc = checkInserted(doc, read, destination, paste.kind, steps))
             return rc;
+    }
+
+    // Pasted as items copied together, into a controller and a group: one step, or nothing.
+    for (const char* key : {"Engine\\RC1", "Engine\\RC1\\G1"}) {
+        TreeNode* destination = doc.nodes().nodeByKey(QString::fromUtf8(key));
+        const int before = doc.undoStack().count();
+        const ItemListPaste::Result list =
+            ItemListPaste::paste(doc, text, destination, [](int) { return QStringLiteral("paste"); });
+        if (list.nodes.empty()) {
+            PELLOR_FUZZ_CHECK(list.messageId != 0, QStringLiteral("a refusal without a message"));
+            PELLOR_FUZZ_CHECK(doc.undoStack().count() == before, QStringLiteral("a refused list left a step"));
+            continue;
+        }
+        ++steps;
+        const QString fault = documentFault(doc);
+        PELLOR_FUZZ_CHECK(fault.isEmpty(), QStringLiteral("after a list paste: ") + fault);
+        for (TreeNode* node : list.nodes)
+            PELLOR_FUZZ_CHECK(node->tree() == &doc.nodes() && node->parent() == destination,
+                              QStringLiteral("a listed item is not where it was pasted"));
     }
 
     // Imported: the bytes as an exported controller file.

@@ -6,7 +6,8 @@
 namespace pellor::fuzz {
 
 // Pastes the bytes (as UTF-8 text) as a copied controller under the root and as a copied
-// item into a controller, a group and an alias controller of a small document, then imports
+// item into a controller, a group and an alias controller of a small document, as several
+// items copied together (an item list) into a controller and a group, then imports
 // them as an exported controller file, each time as the editor does. Whatever goes in must
 // leave a consistent tree (keys are paths, objects named after their nodes, names the add
 // command takes, counters and default-controller list in step), copy and paste again, and

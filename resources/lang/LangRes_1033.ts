@@ -4003,6 +4003,11 @@ Hold down the Shift key while answering to give the same answer for all remainin
         <extracomment>References dock with several items selected: stands for the items in "%2% references to %1%" and "Nothing refers to %1%."; %1% is how many.</extracomment>
         <translation>the %1% items selected</translation>
     </message>
+    <message id="20447">
+        <source>Paste %1% items</source>
+        <extracomment>History: the step that pasted several items copied together; %1% is how many.</extracomment>
+        <translation>Paste %1% items</translation>
+    </message>
     <message id="20500">
         <source>The file %1% does not exist.</source>
         <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>

@@ -4003,6 +4003,11 @@ Shift キーを押しながら応答すると、残りのすべてのアイテ�
         <extracomment>References dock with several items selected: stands for the items in "%2% references to %1%" and "Nothing refers to %1%."; %1% is how many.</extracomment>
         <translation>選択した %1% 個のアイテム</translation>
     </message>
+    <message id="20447">
+        <source>Paste %1% items</source>
+        <extracomment>History: the step that pasted several items copied together; %1% is how many.</extracomment>
+        <translation>%1% 個のアイテムの貼り付け</translation>
+    </message>
     <message id="20500">
         <source>The file %1% does not exist.</source>
         <extracomment>Message: a file handed to the running editor (double-clicked, or given on the command line) does not exist; %1% is its path.</extracomment>

@@ -48,8 +48,7 @@ Situation MenuStates::situation() const {
     if (const auto* c = TreeRules::controllerOf(ctrl))
         s.controllerIsAlias = c->m_lType == 1;
     const QMimeData* clip = QApplication::clipboard()->mimeData();
-    s.clipboardHasSubtree = clip && (clip->hasFormat(ClipboardFormats::Controller) ||
-                                     clip->hasFormat(ClipboardFormats::Item));
+    s.clipboardHasSubtree = ClipboardFormats::holdsSubtree(clip);
     // Asking the service manager takes a process; a state a moment old is good enough.
     if (!m_serviceAge.isValid() || m_serviceAge.hasExpired(kServiceStateLifetimeMs)) {
         m_serviceState = m_services.QueryServiceState(m_variant.serviceName);

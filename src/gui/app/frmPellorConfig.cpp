@@ -173,6 +173,7 @@ void frmPellorConfig::connectSignals() {
             &frmPellorConfig::SetStatusPicture);
     m_actions->setTreeView(m_ui.tvList);
     m_csv->setTreeView(m_ui.tvList);
+    m_transfer->setTreeView(m_ui.tvList);
     m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
             &frmPellorConfig::showPopupMenu);
@@ -380,8 +381,7 @@ void frmPellorConfig::closeEvent(QCloseEvent* event) {
             SaveDocument(m_settings && m_settings->m_strDataFilePath.isEmpty());
     }
     const QMimeData* clip = QApplication::clipboard()->mimeData();
-    if (clip && (clip->hasFormat(ClipboardFormats::Controller) ||
-                 clip->hasFormat(ClipboardFormats::Item))) {
+    if (ClipboardFormats::holdsSubtree(clip)) {
         if (message(160, MessageStyle::YesNo + MessageStyle::Question) == MessageResult::Yes)
             QApplication::clipboard()->clear();
     }

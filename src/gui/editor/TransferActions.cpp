@@ -2,6 +2,9 @@
 
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
+#include "core/bulk/TreeOrder.h"
+#include "core/exchange/ItemListPaste.h"
+#include "core/exchange/ItemListPayload.h"
 #include "core/exchange/SubtreeTransfer.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
@@ -9,14 +12,15 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/widgets/ClipboardFormats.h"
 
 namespace pellor {
 
 namespace {
 // Messages of subtree transfer.
-// text ids: 151-155, 345, 20005-20008, 20019, 20020
-constexpr int kAliasOnly = 345;
+// text ids: 151-155, 345, 20005-20008, 20019, 20020, 20447
+constexpr int kPasteItems = 20447;
 constexpr int kCannotStore = 20007;
 constexpr int kNotExported = 20008;
 } // namespace
@@ -25,7 +29,8 @@ TransferActions::TransferActions(ConfigDocument& document, Prompter& prompter,
                                  const modLocale& locale, QObject* parent)
     : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),
       m_controllerFormat(m_clipboard.AddFormat(ClipboardFormats::Controller)),
-      m_itemFormat(m_clipboard.AddFormat(ClipboardFormats::Item)) {}
+      m_itemFormat(m_clipboard.AddFormat(ClipboardFormats::Item)),
+      m_itemsFormat(m_clipboard.AddFormat(ClipboardFormats::Items)) {}
 
 void TransferActions::warn(int id, const QStringList& args) {
     m_locale.ShowMessage(m_prompter, id, MessageStyle::OkOnly + MessageStyle::Exclamation,
@@ -33,6 +38,10 @@ void TransferActions::warn(int id, const QStringList& args) {
 }
 
 void TransferActions::TreeCopy(TreeNode* node) {
+    if (!node && m_view && m_view->selectedCount() > 1) {
+        copyItems(m_view->selectedNodes());
+        return;
+    }
     if (!node)
         node = m_document.selectedNode();
     const auto* ctrl = TreeRules::controllerOf(node);
@@ -59,6 +68,12 @@ void TransferActions::TreePaste(TreeNode* target) {
         target = m_document.selectedNode();
     if (!target)
         return;
+    if (!m_clipboard.IsDataAvailableForFormat(m_controllerFormat) &&
+        m_clipboard.IsDataAvailableForFormat(m_itemsFormat)) {
+        if (target->parent())
+            pasteItems(TreeRules::itemOf(target) ? target->parent() : target);
+        return;
+    }
     NodeTree& nodes = m_document.nodes();
     using Kind = SubtreeTransfer::Kind;
     Kind kind = Kind::Controller;
@@ -84,14 +99,9 @@ void TransferActions::TreePaste(TreeNode* target) {
         warn(read.messageId, {read.argument});
         return;
     }
-    if (kind == Kind::Item) {
-        // An alias controller (and its groups) takes only alias items.
-        const TreeNode* owner = TreeRules::groupOf(destination) ? destination->parent() : destination;
-        const auto* ctrl = TreeRules::controllerOf(owner);
-        if (ctrl && ctrl->m_lType == 1 && TreeRules::itemOf(read.node.get())->m_lType != 1) {
-            warn(kAliasOnly);
-            return;
-        }
+    if (kind == Kind::Item && ItemListPaste::refusedByAlias(*destination, *read.node)) {
+        warn(ItemListPaste::kAliasOnly);
+        return;
     }
     if (!SubtreeTransfer::insert(m_document, destination, read.node, true,
                                  m_locale.GetStringArgs(20019, {read.node->text()}))) {
@@ -148,6 +158,56 @@ bool TransferActions::ImportSubtreeFile(const QString& path) {
     }
     emit subtreeInserted(read.node.get());
     return true;
+}
+
+void TransferActions::copyItems(const std::vector<TreeNode*>& nodes) {
+    QStringList items;
+    qint32 type = 0;
+    for (TreeNode* node : TreeOrder::sorted(nodes)) {
+        const auto* item = TreeRules::itemOf(node);
+        if (!item)
+            continue;
+        QString xml;
+        QString why;
+        if (!SubtreeTransfer::serialize(*node, xml, &why)) {
+            warn(kCannotStore, {why});
+            return;
+        }
+        items << xml;
+        type = item->m_lType;
+    }
+    if (items.isEmpty())
+        return;
+    m_clipboard.ClipboardOpen();
+    m_clipboard.ClearClipboard();
+    if (!m_clipboard.SetTextData(m_itemsFormat, ItemListPayload::join(items)))
+        warn(kCannotStore, {m_clipboard.errorString()});
+    else
+        m_copiedType = type;
+    m_clipboard.ClipboardClose();
+}
+
+void TransferActions::pasteItems(TreeNode* destination) {
+    if (!TreeRules::controllerOf(destination) && !TreeRules::groupOf(destination))
+        return; // nothing that can go here
+    QString payload;
+    if (!m_clipboard.GetTextData(m_itemsFormat, payload, SubtreeTransfer::kMaxPayloadChars)) {
+        warn(20005, {m_clipboard.errorString()});
+        return;
+    }
+    const ItemListPaste::Result pasted =
+        ItemListPaste::paste(m_document, payload, destination, [this](int count) {
+            return m_locale.GetStringArgs(kPasteItems, {QString::number(count)});
+        });
+    payload.clear();
+    if (!pasted.detail.isEmpty())
+        qCWarning(lcPellor).noquote() << "paste:" << pasted.detail;
+    if (!pasted.nodes.empty()) {
+        m_document.requestSelection(pasted.nodes, pasted.nodes.front());
+        emit subtreeInserted(pasted.nodes.front());
+    }
+    if (pasted.messageId != 0)
+        warn(pasted.messageId, {pasted.argument});
 }
 
 } // namespace pellor

@@ -3,10 +3,12 @@
 #include "gui/editor/CustomClipboard.h"
 
 #include <QObject>
+#include <vector>
 
 namespace pellor {
 
 class ConfigDocument;
+class ConfigTreeView;
 class Prompter;
 class TreeNode;
 class modLocale;
@@ -21,7 +23,11 @@ public:
     TransferActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
                     QObject* parent = nullptr);
 
-    // The node given, else the selected one.
+    // The tree whose selection Copy follows: several items selected go to the clipboard
+    // together, as one payload, and paste as one step.
+    void setTreeView(ConfigTreeView* view) { m_view = view; }
+
+    // The node given, else the items selected when several are, else the selected node.
     void TreeCopy(TreeNode* node = nullptr);
     void TreePaste(TreeNode* target = nullptr);
     void ExportSubtree();
@@ -38,6 +44,8 @@ signals:
 
 private:
     void warn(int id, const QStringList& args = {});
+    void copyItems(const std::vector<TreeNode*>& nodes);
+    void pasteItems(TreeNode* destination);
 
     ConfigDocument& m_document;
     Prompter& m_prompter;
@@ -45,6 +53,8 @@ private:
     CustomClipboard m_clipboard;
     long m_controllerFormat;
     long m_itemFormat;
+    long m_itemsFormat;
+    ConfigTreeView* m_view = nullptr;
     qint32 m_copiedType = 0;
 };
 

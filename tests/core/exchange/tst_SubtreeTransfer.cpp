@@ -1,6 +1,7 @@
 // Subtrees as text and files: serial names for clashes, reading a copied controller or item
 // into nodes named and keyed for their new place, refusing what cannot be pasted or
-// imported, and export followed by import giving back the same subtree.
+// imported, export followed by import giving back the same subtree, and several items
+// copied together pasted as one step.
 #include "DocumentFixtures.h"
 #include "NodeObjects.h"
 
@@ -8,6 +9,8 @@
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/document/commands/RemoveNodes.h"
+#include "core/exchange/ItemListPaste.h"
+#include "core/exchange/ItemListPayload.h"
 #include "core/exchange/PasteNames.h"
 #include "core/exchange/SubtreeTransfer.h"
 #include "core/model/NodeTree.h"
@@ -434,6 +437,93 @@ private slots:
                  QStringLiteral("[G1]Temp"));
         QCOMPARE(TreeRules::groupOf(d.node(QStringLiteral("Engine\\RC1_1\\G1")))->m_strGrpName,
                  QStringLiteral("G1"));
+    }
+
+    // ---- Several items copied together ----
+
+    void itemListPayloadSplit_data() {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QStringList>("items"); // empty: refused
+        const QString a = QStringLiteral("<INode Name=\"温度\"><Text>a &lt; b</Text></INode>");
+        const QString b = QStringLiteral("<INode Name=\"B\"><INode Name=\"inner\"/></INode>");
+        QTest::newRow("two items") << ItemListPayload::join({a, b}) << QStringList{a, b};
+        QTest::newRow("declarations left out")
+            << ItemListPayload::join({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n") + a})
+            << QStringList{a};
+        QTest::newRow("comments and white space around")
+            << QStringLiteral("<!-- x --><ItemList>\n  %1<!-- y -->\n</ItemList>\n").arg(a) << QStringList{a};
+        QTest::newRow("another root") << QStringLiteral("<INodes>%1</INodes>").arg(a) << QStringList();
+        QTest::newRow("one item without a list") << a << QStringList();
+        QTest::newRow("text between items") << QStringLiteral("<ItemList>%1 x %2</ItemList>").arg(a, b) << QStringList();
+        QTest::newRow("another element") << QStringLiteral("<ItemList><Other/></ItemList>") << QStringList();
+        QTest::newRow("no items") << QStringLiteral("<ItemList></ItemList>") << QStringList();
+        QTest::newRow("an element after the list") << ItemListPayload::join({a}) + QStringLiteral("<INode/>") << QStringList();
+        QTest::newRow("cut short") << ItemListPayload::join({a, b}).chopped(12) << QStringList();
+        QTest::newRow("empty") << QString() << QStringList();
+    }
+    void itemListPayloadSplit() {
+        QFETCH(QString, payload);
+        QFETCH(QStringList, items);
+        const std::optional<QStringList> split = ItemListPayload::split(payload);
+        QCOMPARE(split.has_value(), !items.isEmpty());
+        if (split)
+            QCOMPARE(*split, items);
+    }
+
+    // Items of two places pasted into a group: renamed past the group's items and past each
+    // other, as one step that undo takes back to the same bytes.
+    void severalItemsPasteAsOneStep() {
+        Doc d;
+        const QString temp = d.copy(QStringLiteral("Engine\\RC1\\G1\\Temp"));
+        const QString payload = ItemListPayload::join(
+            {temp, d.copy(QStringLiteral("Engine\\RC1\\Pressure")), temp});
+        const QByteArray before = d.saved();
+        const int steps = d.doc.undoStack().count();
+        const ItemListPaste::Result r = ItemListPaste::paste(
+            d.doc, payload, d.node(QStringLiteral("Engine\\RC1\\G1")),
+            [](int n) { return QStringLiteral("Paste %1 items").arg(n); });
+        QCOMPARE(r.messageId, 0);
+        QStringList keys;
+        for (TreeNode* n : r.nodes)
+            keys << n->key();
+        QCOMPARE(keys, QStringList({"Engine\\RC1\\G1\\Temp_1", "Engine\\RC1\\G1\\Pressure",
+                                    "Engine\\RC1\\G1\\Temp_2"}));
+        QCOMPARE(TreeRules::itemOf(r.nodes[1])->m_strItemName, QStringLiteral("[G1]Pressure"));
+        QCOMPARE(d.doc.undoStack().count(), steps + 1);
+        QCOMPARE(d.doc.undoStack().undoText(), QStringLiteral("Paste 3 items"));
+        d.doc.undo();
+        QCOMPARE(d.saved(), before);
+        d.doc.redo();
+        QVERIFY(d.node(QStringLiteral("Engine\\RC1\\G1\\Temp_2")));
+    }
+
+    // One item that cannot go in refuses them all: nothing changes and no step is recorded.
+    void severalItemsRefusedTogether_data() {
+        QTest::addColumn<int>("message");
+        QTest::newRow("an item that is not an alias item into an alias controller") << 345;
+        QTest::newRow("one item not readable") << 20005;
+        QTest::newRow("not a list") << 20005;
+    }
+    void severalItemsRefusedTogether() {
+        QFETCH(int, message);
+        Doc d;
+        const QString temp = d.copy(QStringLiteral("Engine\\RC1\\G1\\Temp"));
+        QString payload = ItemListPayload::join({temp, QStringLiteral("<INode Object=\"True\"/>")});
+        if (QByteArray(QTest::currentDataTag()).startsWith("an item"))
+            payload = ItemListPayload::join({temp, temp});
+        if (QByteArray(QTest::currentDataTag()) == "not a list")
+            payload = temp;
+        // RC2 is an alias controller; RC1 takes any item.
+        QCOMPARE(TreeRules::controllerOf(d.node(QStringLiteral("Engine\\RC2")))->m_lType, 1);
+        const QString destination = message == 345 ? QStringLiteral("Engine\\RC2") : QStringLiteral("Engine\\RC1");
+        const QByteArray before = d.saved();
+        const int steps = d.doc.undoStack().count();
+        const ItemListPaste::Result r =
+            ItemListPaste::paste(d.doc, payload, d.node(destination), [](int) { return QString(); });
+        QCOMPARE(r.messageId, message);
+        QVERIFY(r.nodes.empty());
+        QCOMPARE(d.doc.undoStack().count(), steps);
+        QCOMPARE(d.saved(), before);
     }
 };
 

@@ -12,6 +12,8 @@
 #include "core/platform/modLocale.h"
 #include "gui/widgets/ClipboardFormats.h"
 #include "gui/editor/CustomClipboard.h"
+#include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/TransferActions.h"
 
 #include <QClipboard>
@@ -73,6 +75,37 @@ class TestTransferActions : public QObject {
     Q_OBJECT
 
 private slots:
+    // Several items selected: Copy puts them on the clipboard as one payload, Paste brings
+    // them all in as one step, selected together; into an alias controller they are refused.
+    void severalItemsCopyAndPasteTogether() {
+        Transfer t;
+        ConfigTreeModel model(t.doc.sharedNodes(), {});
+        ConfigTreeView view;
+        view.setModel(&model);
+        t.actions.setTreeView(&view);
+        std::vector<TreeNode*> requested;
+        QObject::connect(&t.doc, &ConfigDocument::severalSelectionRequested,
+                         [&](const std::vector<TreeNode*>& nodes, TreeNode*) { requested = nodes; });
+        view.selectNodes({t.node("Engine\\C\\G\\X"), t.node("Engine\\C\\A")}, t.node("Engine\\C\\A"));
+        t.select("Engine\\C\\A");
+        t.actions.TreeCopy();
+        QVERIFY(clipboardHas(ClipboardFormats::Items));
+        QVERIFY(!clipboardHas(ClipboardFormats::Item));
+        QVERIFY(ClipboardFormats::holdsSubtree(QGuiApplication::clipboard()->mimeData()));
+
+        view.selectNodes({t.node("Engine\\C\\G")}, t.node("Engine\\C\\G"));
+        t.actions.TreePaste(t.node("Engine\\C\\G"));
+        QCOMPARE(t.doc.undoStack().count(), 1);
+        QCOMPARE(t.doc.undoStack().undoText(), t.locale.GetStringArgs(20447, {"2"}));
+        QCOMPARE(requested, (std::vector<TreeNode*>{t.node("Engine\\C\\G\\A"), t.node("Engine\\C\\G\\X_1")}));
+        QVERIFY(t.messageShown().isEmpty());
+
+        t.prompter.answerMessage(MessageResult::Ok);
+        t.actions.TreePaste(t.node("Engine\\L"));
+        QCOMPARE(t.doc.undoStack().count(), 1);
+        QCOMPARE(t.messageShown(), t.locale.GetString(345));
+    }
+
     void copyPutsOneFormatOnTheClipboard() {
         Transfer t;
         t.actions.TreeCopy(t.node("Engine\\C"));
