@@ -28,6 +28,7 @@
 #include <QItemSelectionModel>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -162,15 +163,22 @@ int main(int argc, char** argv) {
     // for all of them and undone.
     window.problems().dock()->hide();
     QApplication::processEvents();
-    const int rows = view->model()->rowCount(ctrl);
-    QItemSelection all(view->model()->index(0, 0, ctrl), view->model()->index(rows - 1, 0, ctrl));
-    for (int row = 0; row < rows; ++row) {
-        const QModelIndex group = view->model()->index(row, 0, ctrl);
-        if (const int members = view->model()->rowCount(group); members > 0) {
-            view->expand(group);
-            all.select(view->model()->index(0, 0, group), view->model()->index(members - 1, 0, group));
+    // The controller's rows and its groups' members (the groups expanded); made again after
+    // work that resets the tree's model.
+    const auto controllerItems = [&] {
+        const QModelIndex at = view->model()->index(0, 0, view->model()->index(0, 0));
+        const int rows = view->model()->rowCount(at);
+        QItemSelection items(view->model()->index(0, 0, at), view->model()->index(rows - 1, 0, at));
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex group = view->model()->index(row, 0, at);
+            if (const int members = view->model()->rowCount(group); members > 0) {
+                view->expand(group);
+                items.select(view->model()->index(0, 0, group), view->model()->index(members - 1, 0, group));
+            }
         }
-    }
+        return items;
+    };
+    const QItemSelection all = controllerItems();
     double selectAll = 1e300;
     double writeAll = 1e300;
     double undoAll = 1e300;
@@ -198,6 +206,33 @@ int main(int argc, char** argv) {
         undoAll = std::min(undoAll, seconds(u));
     }
 
+    // The same items deleted at once with the Delete key, and the delete undone (the items
+    // come back selected together).
+    double deleteAll = 1e300;
+    double undoDelete = 1e300;
+    std::size_t reselected = 0;
+    std::size_t deleted = 0;
+    for (int i = 0; i < runs; ++i) {
+        const QItemSelection items = controllerItems();
+        view->setCurrentIndex(items.indexes().front());
+        view->selectionModel()->select(items, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QApplication::processEvents();
+        const qint32 before = window.document().state().itemCount();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QElapsedTimer d;
+        d.start();
+        QApplication::sendEvent(view, &press);
+        QApplication::processEvents();
+        deleteAll = std::min(deleteAll, seconds(d));
+        deleted = std::size_t(before - window.document().state().itemCount());
+        QElapsedTimer u;
+        u.start();
+        window.document().undo();
+        QApplication::processEvents();
+        undoDelete = std::min(undoDelete, seconds(u));
+        reselected = window.pages().shownItems().size();
+    }
+
     std::printf("Best of %d runs.\n", runs);
     std::printf("%-38s %7.3f s\n", "read as plrtool does (baseline)", read);
     std::printf("%-38s %7.3f s   ratio %.2f (target <= 1.50)   counters %s / %s\n",
@@ -213,6 +248,8 @@ int main(int argc, char** argv) {
                 "select a controller's items, page shown", selectAll, selected);
     std::printf("%-38s %7.3f s   (target < 0.50)\n", "write one field to all of them", writeAll);
     std::printf("%-38s %7.3f s   (target < 0.50)\n", "undo that edit", undoAll);
+    std::printf("%-38s %7.3f s   (%zu items deleted)\n", "delete all of them (Delete key)", deleteAll, deleted);
+    std::printf("%-38s %7.3f s   (%zu items selected again)\n", "undo the delete", undoDelete, reselected);
     std::printf("%-38s %7d     (the clock moved while opening: %s)\n",
                 "progress clock updates seen", clockChanges, clockChanges > 1 ? "yes" : "no");
     return 0;

@@ -79,7 +79,9 @@ std::vector<ItemReferences::Reference> ItemReferences::to(const NodeTree& tree, 
     if (reference.isEmpty())
         return {};
     const qsizetype cut = reference.indexOf(u'\\');
-    Finder finder{reference.left(cut), reference.mid(cut + 1), {}};
+    Finder finder;
+    finder.controller = reference.left(cut);
+    finder.item = reference.mid(cut + 1);
     for (const auto& top : tree.topLevel())
         finder.walk(*top);
     return std::move(finder.found);
