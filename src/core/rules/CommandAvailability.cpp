@@ -17,42 +17,50 @@ bool belowRoot(const Situation& s) {
     return isNode(s) && s.selected != Selection::Root;
 }
 
-// The entries the Edit menu and the pop-up menu share, by the Edit menu's indexes.
+using C = Command;
+
+// The entries the Edit menu and the pop-up menu share.
 States sharedEditEntries(const Situation& s) {
     States e;
     const bool below = belowRoot(s);
-    e[1] = e[2] = below && !s.controllerIsAlias; // Add Item, Add ArrayItem
-    e[5] = below;                                // Add Alias Item
+    e[C::AddItem] = e[C::AddArrayItem] = below && !s.controllerIsAlias;
+    e[C::AddAliasItem] = below;
     if (s.selected == Selection::Root)
-        e[7] = false;
+        e[C::AddGroup] = false;
     else if (s.selected == Selection::Controller)
-        e[7] = true;
+        e[C::AddGroup] = true;
     else
-        e[7] = s.previousAddGroup; // not decided for groups and items
-    e[9] = e[10] = below; // Rename, Delete
-    e[12] = s.selected == Selection::Controller || s.selected == Selection::Item; // Copy
-    e[13] = s.clipboardHasSubtree;                                                // Paste
-    e[15] = s.selected != Selection::Item;                                        // Sort
+        e[C::AddGroup] = s.previousAddGroup; // not decided for groups and items
+    e[C::Rename] = e[C::Delete] = below;
+    e[C::Copy] = s.selected == Selection::Controller || s.selected == Selection::Item;
+    e[C::Paste] = s.clipboardHasSubtree;
+    e[C::Sort] = s.selected != Selection::Item;
+    e[C::CopyDdeString] = isPellor(s);
+    e[C::FindReferences] = s.selected == Selection::Item;
     return e;
 }
 
 // Entries only the Pellor variant outside robot mode offers: they stay as they are there and
 // are disabled elsewhere.
-void maskGeneralPellor(States& e, std::initializer_list<int> entries, const Situation& s) {
-    for (int i : entries) {
-        if (isGeneralPellor(s))
-            continue;
-        e[i] = false;
-    }
+void maskGeneralPellor(States& e, const Situation& s) {
+    if (isGeneralPellor(s))
+        return;
+    for (C c : {C::AddArrayItem, C::AddAliasController, C::AddAliasItem, C::AddGroup})
+        e[c] = false;
 }
 
 // With several nodes selected, the entries that act on one node are disabled.
-void maskSeveral(States& e, std::initializer_list<int> entries, const Situation& s) {
+void maskSeveral(States& e, std::initializer_list<Command> entries, const Situation& s) {
     if (s.selectedNodes <= 1)
         return;
-    for (int i : entries)
-        e[i] = false;
+    for (C c : entries)
+        e[c] = false;
 }
+
+// The Edit menu's and the pop-up menu's entries that act on one node.
+constexpr std::initializer_list<Command> kOneNodeEditEntries = {
+    C::AddController, C::AddItem, C::AddArrayItem, C::AddAliasController, C::AddAliasItem,
+    C::AddGroup, C::Rename, C::Delete, C::Copy, C::Paste, C::Sort, C::CopyDdeString};
 
 } // namespace
 
@@ -60,11 +68,11 @@ States fileMenu(const Situation& s) {
     States e;
     if (!isNode(s))
         return e;
-    e[3] = e[4] = s.treeHasNodes; // Save, Save As
-    e[6] = true;                  // Import
-    e[7] = e[10] = s.selected == Selection::Controller; // Export, Export to CSV
-    e[9] = belowRoot(s);                                // Import from CSV
-    maskSeveral(e, {6, 7, 9, 10}, s);
+    e[C::Save] = e[C::SaveAs] = s.treeHasNodes;
+    e[C::ImportSubtree] = true;
+    e[C::ExportSubtree] = e[C::ExportCsv] = s.selected == Selection::Controller;
+    e[C::ImportCsv] = belowRoot(s);
+    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv}, s);
     return e;
 }
 
@@ -72,9 +80,10 @@ States editMenu(const Situation& s) {
     if (!isNode(s))
         return {};
     States e = sharedEditEntries(s);
-    maskGeneralPellor(e, {2, 4, 5, 7}, s);
-    e[17] = isPellor(s); // Copy DDE String
-    maskSeveral(e, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17}, s);
+    maskGeneralPellor(e, s);
+    maskSeveral(e, kOneNodeEditEntries, s);
+    e[C::FillSeries] = fillSeries(s);
+    e[C::Clone] = clone(s);
     return e;
 }
 
@@ -82,12 +91,12 @@ States popupMenu(const Situation& s) {
     if (!isNode(s))
         return {};
     States e = sharedEditEntries(s);
-    e[17] = true;                                       // Import
-    e[18] = e[21] = s.selected == Selection::Controller; // Export, Export to CSV
-    e[20] = belowRoot(s);                               // Import from CSV
-    maskGeneralPellor(e, {2, 4, 5, 7}, s);
-    e[23] = isPellor(s); // Copy DDE String
-    maskSeveral(e, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23}, s);
+    e[C::ImportSubtree] = true;
+    e[C::ExportSubtree] = e[C::ExportCsv] = s.selected == Selection::Controller;
+    e[C::ImportCsv] = belowRoot(s);
+    maskGeneralPellor(e, s);
+    maskSeveral(e, kOneNodeEditEntries, s);
+    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv}, s);
     return e;
 }
 
@@ -100,31 +109,33 @@ States actionMenu(const Situation& s) {
     switch (s.variant) {
     case 0: // Pellor
     case 2: // Kelvo
-        e[2] = stoppedOrRunning;
-        e[3] = !stoppedOrRunning;
+        e[C::RegisterLocalServer] = stoppedOrRunning;
+        e[C::RegisterService] = !stoppedOrRunning;
         break;
     case 3: // Tovan
-        e[2] = false;
-        e[3] = !stoppedOrRunning;
+        e[C::RegisterLocalServer] = false;
+        e[C::RegisterService] = !stoppedOrRunning;
         break;
     default: // Ventor has no service of its own to control
-        e[2] = e[3] = e[5] = e[6] = e[7] = false;
+        for (C c : {C::RegisterLocalServer, C::RegisterService, C::ServiceStart, C::ServiceStop,
+                    C::ServiceRestart})
+            e[c] = false;
         break;
     }
     if (s.variant != 1) {
-        e[5] = state == 1;
-        e[6] = e[7] = state == 4;
+        e[C::ServiceStart] = state == 1;
+        e[C::ServiceStop] = e[C::ServiceRestart] = state == 4;
     }
-    e[9] = e[10] = e[11] = isPellor(s); // the companion tools
+    e[C::RunTester] = e[C::RunCmd] = e[C::RunLauncher] = isPellor(s); // the companion tools
     return e;
 }
 
 Toolbar toolbar(const Situation& s) {
     Toolbar t;
-    t.enabled[2] = s.treeHasNodes;
-    t.enabled[5] = t.enabled[6] = belowRoot(s);
-    t.enabled[7] = s.clipboardHasSubtree;
-    t.enabled[9] = true;
+    t.enabled[C::Save] = s.treeHasNodes;
+    t.enabled[C::Delete] = t.enabled[C::Copy] = belowRoot(s);
+    t.enabled[C::Paste] = s.clipboardHasSubtree;
+    t.enabled[C::ServiceToggle] = true;
     switch (s.serviceState) {
     case 1:
     case 3:
@@ -141,13 +152,13 @@ Toolbar toolbar(const Situation& s) {
     case 7:
         break;
     default: // cannot be read, or not installed: nothing runs
-        t.enabled[9] = false;
+        t.enabled[C::ServiceToggle] = false;
         t.servicePressed = false;
         t.serviceImage = 18;
         break;
     }
-    t.enabled[10] = t.enabled[11] = t.enabled[12] = isPellor(s);
-    maskSeveral(t.enabled, {5, 6, 7}, s); // Delete, Copy, Paste
+    t.enabled[C::RunTester] = t.enabled[C::RunCmd] = t.enabled[C::RunLauncher] = isPellor(s);
+    maskSeveral(t.enabled, {C::Delete, C::Copy, C::Paste}, s);
     return t;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rules/Command.h"
+
 #include <QMap>
 #include <optional>
 
@@ -32,18 +34,21 @@ struct Situation {
     int selectedItems = 0;
 };
 
-// Entry index -> enabled. An entry that is left as it is does not appear.
-using States = QMap<int, bool>;
+// Command -> enabled, for the entries of one place (a menu, the pop-up menu or the tool bar).
+// An entry that is left as it is does not appear; a command no rule names is always enabled.
+using States = QMap<Command, bool>;
 
 struct Toolbar {
-    States enabled; // by button number (1..12)
-    // The service button (9): pressed or released, and its image; std::nullopt leaves it.
+    States enabled; // by the command of each button
+    // The service button (ServiceToggle): pressed or released, and its image; std::nullopt
+    // leaves it.
     std::optional<bool> servicePressed;
     std::optional<int> serviceImage;
 };
 
-// The File (0), Edit (1) and Action (3) menus and the pop-up menu, recomputed when opened.
-// Nothing is recomputed without a selected node.
+// The File, Edit and Action menus and the pop-up menu, recomputed when opened. Nothing is
+// recomputed without a selected node. The Edit menu and the pop-up menu share most commands,
+// each with an entry of its own: their states are decided per place.
 States fileMenu(const Situation& s);
 States editMenu(const Situation& s);
 States actionMenu(const Situation& s);
@@ -51,9 +56,9 @@ States popupMenu(const Situation& s);
 // The tool bar, recomputed after node clicks, deletes, tool bar commands and loading.
 Toolbar toolbar(const Situation& s);
 
-// Edit > Fill Series...: two or more items among the selected nodes.
+// Edit > Fill Series...: two or more items among the selected nodes (part of editMenu).
 bool fillSeries(const Situation& s);
-// Edit > Clone...: one node selected, an item.
+// Edit > Clone...: one node selected, an item (part of editMenu).
 bool clone(const Situation& s);
 
 // Every decision above at once.

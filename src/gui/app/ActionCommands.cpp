@@ -63,37 +63,10 @@ void ActionCommands::runEntry(int index) {
 }
 
 void ActionCommands::run(Command command) {
-    switch (command) {
-    case Command::Settings:
-        ShowSettings();
-        break;
-    case Command::RegisterLocalServer:
-        RegisterServer(false);
-        break;
-    case Command::RegisterService:
-        RegisterServer(true);
-        break;
-    case Command::ServiceStart:
-        StartService();
-        break;
-    case Command::ServiceStop:
-        StopService();
-        break;
-    case Command::ServiceRestart:
-        RestartService();
-        break;
-    case Command::RunTester:
-        RunTool(QStringLiteral("PellorTester"));
-        break;
-    case Command::RunCmd:
-        RunCmd();
-        break;
-    case Command::RunLauncher:
-        RunTool(QStringLiteral("PellorLauncher"));
-        break;
-    default:
+    const auto action = CommandTable::row(command).action;
+    if (!action)
         return;
-    }
+    action(*this);
     emit availabilityChanged();
 }
 

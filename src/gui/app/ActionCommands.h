@@ -31,19 +31,6 @@ class ActionCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Entry indexes.
-    enum Entry {
-        ItemSettings = 0,
-        ItemRegisterLocalServer = 2,
-        ItemRegisterService = 3,
-        ItemServiceStart = 5,
-        ItemServiceStop = 6,
-        ItemServiceRestart = 7,
-        ItemRunTester = 9,
-        ItemRunCmd = 10,
-        ItemRunLauncher = 11,
-    };
-
     using SettingsGetter = std::function<clsPellorData*()>;
 
     // window: the owner of the dialogs (may be null). The services, the launcher and
@@ -53,7 +40,8 @@ public:
                    ProcessLauncher& launcher, QWidget* window = nullptr);
 
 
-    // A command of the Action menu or the tool bar's tool buttons (others do nothing).
+    // A command of the Action menu or the tool bar's tool buttons, as its row in the command
+    // table says (others do nothing); the menus and the tool bar follow afterwards.
     void run(Command command);
     // An entry of the Action menu by its number (separators and unknown numbers do nothing;
     // mnuActionItem_Click).

@@ -5,6 +5,7 @@
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
 #include "core/settings/clsPellorData.h"
+#include "gui/app/DocumentFiles.h"
 #include "gui/app/MenuStates.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/TransferActions.h"
@@ -92,14 +93,14 @@ void HandOffReceiver::openDocument(const QString& path) {
         if (answer == MessageResult::Cancel)
             return; // the user chose to keep the configuration
         if (answer == MessageResult::Yes) {
-            m_window.SaveDocument(m_window.settings()->m_strDataFilePath.isEmpty());
+            m_window.documentFiles().SaveDocument(m_window.documentFiles().path().isEmpty());
             if (m_state.isModified()) {
                 notOpened(path); // not saved: the changes are kept
                 return;
             }
         }
     }
-    m_window.OpenDocumentFile(path);
+    m_window.documentFiles().OpenDocumentFile(path);
 }
 
 void HandOffReceiver::importController(const QString& path) {

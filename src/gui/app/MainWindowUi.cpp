@@ -57,9 +57,12 @@ QList<QAction*> MainWindowUi::actions(Command command) const {
 
 namespace {
 
-QAction* newAction(const char* caption, const CommandRow& row, QObject* parent) {
+// The command's entry in a menu or the pop-up menu; the keys belong to its menu entry.
+QAction* newAction(const CommandRow& row, Place place, QObject* parent) {
+    const char* caption = place == Place::Popup ? row.popupCaption : row.menuCaption;
     auto* a = new QAction(QString::fromUtf8(caption), parent);
-    a->setShortcuts(CommandTable::shortcuts(row));
+    if (place != Place::Popup)
+        a->setShortcuts(CommandTable::shortcuts(row));
     return a;
 }
 
@@ -71,7 +74,7 @@ void MainWindowUi::addMenus(QMainWindow* window) {
     for (const CommandRow& row : CommandTable::table()) {
         if (row.menu != Place::History)
             continue;
-        QAction* a = newAction(row.menuCaption, row, window);
+        QAction* a = newAction(row, Place::History, window);
         a->setObjectName(QLatin1String(row.name));
         a->setEnabled(false);
         m_byCommand.insert({int(Place::History), int(row.command)}, a);
@@ -81,27 +84,30 @@ void MainWindowUi::addMenus(QMainWindow* window) {
     mnuRedo = action(Place::History, Command::Redo);
 
     // Entries by number, a separator where no command has the number; unnumbered entries
-    // before the number they name, after a separator of their own.
+    // before the number they name (at the end: the entry count), after a separator of their
+    // own.
     const auto fill = [&](QMenu* menu, Place place, const QString& itemName, int count,
                           QList<QAction*>& items) {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i <= count; ++i) {
             bool first = true;
             for (const CommandRow& row : CommandTable::table()) {
-                if (row.menu != place || row.menuIndex >= 0 || row.before != i)
+                const CommandTable::Unnumbered entry = CommandTable::unnumbered(row, place);
+                if (!entry.name || entry.before != i)
                     continue;
                 if (first)
-                    menu->addSeparator()->setObjectName(QLatin1String(row.name) + QStringLiteral("Separator"));
+                    menu->addSeparator()->setObjectName(entry.separator);
                 first = false;
-                QAction* a = newAction(row.menuCaption, row, window);
-                a->setObjectName(QLatin1String(row.name));
+                QAction* a = newAction(row, place, window);
+                a->setObjectName(QLatin1String(entry.name));
                 menu->addAction(a);
                 m_byCommand.insert({int(place), int(row.command)}, a);
             }
+            if (i == count)
+                break;
             const std::optional<Command> command = CommandTable::at(place, i);
             QAction* a = nullptr;
             if (command) {
-                const CommandRow& row = CommandTable::row(*command);
-                a = newAction(place == Place::Popup ? row.popupCaption : row.menuCaption, row, window);
+                a = newAction(CommandTable::row(*command), place, window);
                 menu->addAction(a);
                 m_byCommand.insert({int(place), int(*command)}, a);
             } else {

@@ -69,32 +69,20 @@ void MenuStates::forgetServiceState() {
     m_serviceAge.invalidate();
 }
 
-MenuStates::CommandStates MenuStates::byCommand(Place place, const States& byIndex) {
-    CommandStates states;
-    for (auto it = byIndex.cbegin(); it != byIndex.cend(); ++it)
-        if (const std::optional<Command> command = CommandTable::at(place, it.key()))
-            states.insert(*command, it.value());
-    return states;
-}
-
 MenuStates::CommandStates MenuStates::states(Place place) const {
     Situation s = situation();
     switch (place) {
     case Place::File:
-        return byCommand(place, fileMenu(s));
-    case Place::Edit: {
-        CommandStates edit = byCommand(place, editMenu(s));
-        edit.insert(Command::FillSeries, fillSeries(s));
-        edit.insert(Command::Clone, clone(s));
-        return edit;
-    }
+        return fileMenu(s);
+    case Place::Edit:
+        return editMenu(s);
     case Place::Action:
-        return byCommand(place, actionMenu(s));
+        return actionMenu(s);
     case Place::Popup:
         s.previousAddGroup = m_ui.action(Place::Popup, Command::AddGroup)->isEnabled();
-        return byCommand(place, popupMenu(s));
+        return popupMenu(s);
     case Place::Toolbar:
-        return byCommand(place, toolbar(s).enabled);
+        return toolbar(s).enabled;
     default:
         return {};
     }
@@ -118,7 +106,7 @@ void MenuStates::refreshPopup() {
 
 void MenuStates::UpdateToolbarState() {
     const Toolbar t = toolbar(situation());
-    apply(Place::Toolbar, byCommand(Place::Toolbar, t.enabled));
+    apply(Place::Toolbar, t.enabled);
     QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
     service->setCheckable(true);
     if (t.servicePressed)

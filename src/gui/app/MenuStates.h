@@ -4,8 +4,6 @@
 #include "core/rules/CommandAvailability.h"
 #include "gui/app/Commands.h"
 
-#include <QMap>
-
 #include <QElapsedTimer>
 
 class QAction;
@@ -27,11 +25,9 @@ public:
     // What the decisions are taken from, now.
     CommandAvailability::Situation situation() const;
     // Enabled states by command for the entries of one place (File, Edit, Action, Popup or
-    // Toolbar), from the rules' decisions by entry number. An entry the rules leave as it
-    // is does not appear.
-    using CommandStates = QMap<Command, bool>;
+    // Toolbar), as the rules decide them. An entry the rules leave as it is does not appear.
+    using CommandStates = CommandAvailability::States;
     CommandStates states(Place place) const;
-    static CommandStates byCommand(Place place, const CommandAvailability::States& byIndex);
     // A menu of the menu bar is opened (File, Edit or Action): its entries follow the rules.
     // (mnuMain_Click)
     void refreshMenu(Place menu);

@@ -3,8 +3,6 @@
 #include "core/app/FirstRunPlacement.h"
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
-#include "core/document/TreeRules.h"
-#include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
@@ -18,10 +16,13 @@
 #include "gui/widgets/AccessibleNames.h"
 #include "gui/app/ActionCommands.h"
 #include "gui/app/Commands.h"
+#include "gui/app/DocumentFiles.h"
+#include "gui/app/ItemDialogs.h"
+#include "gui/app/MainWindowCommands.h"
 #include "gui/widgets/LocalizeForm.h"
 #include "gui/app/MainWindowPlacement.h"
+#include "gui/app/TreeSelection.h"
 #include "gui/app/MenuStates.h"
-#include "gui/dialogs/frmProgress.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/CompareActions.h"
@@ -48,11 +49,9 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeView>
-#include <QUndoStack>
 
 #include <utility>
 
@@ -93,8 +92,17 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_actions->setRobotPages(m_pages->robotPages());
     m_find = new FindActions(*m_document, *m_ui.tvList, m_ctx.prompter, m_ctx.locale, this,
-                             m_ui.mnuEdit, m_ui.mnuPopup,
-                             [this](const std::function<void()>& command) { runCommand(command); });
+                             [this](const std::function<void()>& command) {
+                                 m_commands->runCommand(command);
+                             });
+    m_files = new DocumentFiles(m_ctx, *m_document, *m_problems, *m_ui.tvList,
+                                [this] { return m_settings.get(); }, *this);
+    m_dialogs = std::make_unique<ItemDialogs>(*m_document, *m_ui.tvList, m_ctx.locale,
+                                              m_ctx.prompter, this);
+    m_commands = std::make_unique<MainWindowCommands>(
+        CommandTargets{*this, m_ui, *m_files, *m_actions, *m_transfer, *m_csv, *m_compare, *m_find,
+                       *m_actionCommands, *m_dialogs},
+        *m_menuStates, *m_pages, *m_document, m_ctx.locale);
     resize(960, 640); // until a placement is stored for the user
     connectSignals();
     RebuildTitle();
@@ -107,6 +115,8 @@ void frmPellorConfig::createPages() {
 
 void frmPellorConfig::setReady(bool ready) {
     m_ready = ready;
+    m_commands->setReady(ready);
+    m_selection->setReady(ready);
     m_pages->setReady(ready);
 }
 
@@ -120,174 +130,65 @@ frmPellorConfig::~frmPellorConfig() {
 }
 
 // Texts and messages this window shows through text() and message():
-// text ids: 100, 112-114, 116, 119-122, 158-161, 2051-2056, 2058, 2059, 20022, 20023,
-// 20000, 20001, 101
+// text ids: 100, 159, 160, 20022, 20023 (and the variant's manual)
 QString frmPellorConfig::text(int id) const {
     return m_ctx.locale.GetString(id);
 }
 
-int frmPellorConfig::message(int id, int style, const QStringList& args) {
-    return m_ctx.locale.ShowMessage(m_ctx.prompter, id, style, TextOrId(), args);
+int frmPellorConfig::message(int id, int style) {
+    return m_ctx.locale.ShowMessage(m_ctx.prompter, id, style);
 }
 
-frmProgress& frmPellorConfig::progress() {
-    if (!m_progress) {
-        m_progress = new frmProgress([this](int id) { return text(id); }, this);
-        LocalizeForm(m_ctx.locale, m_progress);
-    }
-    return *m_progress;
+void frmPellorConfig::mnuFileItem_Click(int index) {
+    m_commands->executeEntry(Place::File, index);
+}
+
+bool frmPellorConfig::mnuMain_Click(int menu) {
+    return m_commands->menuOpened(menu);
+}
+
+bool frmPellorConfig::NewDocument() {
+    return m_files->NewDocument();
+}
+
+bool frmPellorConfig::OpenDocument(const QString& path) {
+    return m_files->OpenDocument(path);
+}
+
+void frmPellorConfig::SaveDocument(bool saveAs) {
+    m_files->SaveDocument(saveAs);
+}
+
+void frmPellorConfig::RebuildTitle() {
+    m_files->RebuildTitle();
 }
 
 void frmPellorConfig::connectSignals() {
-    // Every menu and pop-up entry runs its command; the tool bar's buttons too, and the tool
-    // bar follows afterwards.
-    for (const CommandRow& row : CommandTable::table()) {
-        const Command command = row.command;
-        for (Place place : {row.menu, Place::Popup})
-            if (QAction* action = m_ui.action(place, command))
-                connect(action, &QAction::triggered, this,
-                        [this, command] { runCommand([this, command] { execute(command); }); });
-        if (row.button > 0 && command != Command::ServiceToggle)
-            connect(m_ui.action(Place::Toolbar, command), &QAction::triggered, this,
-                    [this, button = row.button] { tbarMain_ButtonClick(button); });
-    }
-    // The service button runs its command whenever it is toggled other than by the tool bar's
-    // state (a click, the accessibility bus's Toggle, setChecked): the command either changes
-    // the service or nothing, and the button shows the service's state again afterwards.
-    QAction* service = m_ui.action(Place::Toolbar, Command::ServiceToggle);
-    connect(service, &QAction::toggled, this, [this, service] {
-        if (service->isEnabled())
-            tbarMain_ButtonClick(CommandTable::row(Command::ServiceToggle).button);
-        else
-            UpdateToolbarState(); // a disabled button runs nothing
-    });
-    // Opening a menu: an unacceptable sampling rate closes it again and says why.
-    const std::pair<QMenu*, int> menus[] = {{m_ui.mnuFile, 0}, {m_ui.mnuEdit, 1}, {m_ui.mnuAction, 3}};
-    for (const auto& [menu, index] : menus) {
-        connect(menu, &QMenu::aboutToShow, this, [this, menu = menu, index = index] {
-            if (!m_pages->controllerPage()->samplingRateAcceptable()) {
-                QTimer::singleShot(0, this, [this, menu, index] {
-                    menu->close();
-                    mnuMain_Click(index);
-                });
-                return;
-            }
-            mnuMain_Click(index);
-        });
-    }
-    connect(m_ui.tvList, &ConfigTreeView::currentNodeChanged, this,
-            [this](const QModelIndex& current) {
-                if (!m_ready)
-                    return;
-                TreeNode* node = m_model->nodeAt(current);
-                if (m_ctx.state.isLinkMode()) {
-                    // Only the mouse feeds the link pop-up, not moving through the tree.
-                    if (m_ui.tvList->isPressing())
-                        NodeClick(node);
-                    return;
-                }
-                if (m_ui.tvList->isPressing()) {
-                    m_pressedNode = current; // shown on release, unless a drag starts
-                    return;
-                }
-                if (m_ui.tvList->selectedCount() > 1)
-                    return; // the selection's change shows them
-                NodeClick(node);
-            });
-    connect(m_ui.tvList, &ConfigTreeView::clickReleased, this, [this] {
-        const QPersistentModelIndex pressed = std::exchange(m_pressedNode, {});
-        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral()) {
-            showSelection();
-            return;
-        }
-        if (TreeNode* node = m_model->nodeAt(pressed))
-            NodeClick(node);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeSelectionChanged, this, [this] {
-        if (!m_ready || m_ctx.state.isLinkMode() || m_ui.tvList->isPressing())
-            return;
-        if (m_ui.tvList->selectedCount() > 1 || m_pages->showsSeveral())
-            showSelection();
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeExpanded, this, [this](const QModelIndex& i) {
-        if (TreeNode* n = m_model->nodeAt(i))
-            n->setExpanded(true);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::nodeCollapsed, this, [this](const QModelIndex& i) {
-        TreeNode* n = m_model->nodeAt(i);
-        if (!n)
-            return;
-        n->setExpanded(false);
-        // A collapsed node becomes the selected node and is shown as if clicked.
-        m_ui.tvList->setCurrentIndex(i);
-        NodeClick(n);
-    });
+    m_selection = new TreeSelection(*m_ui.tvList, *m_model, *m_document, *m_pages, m_ctx.state,
+                                    m_ctx.locale, this);
+    connect(m_selection, &TreeSelection::availabilityChanged, this,
+            &frmPellorConfig::UpdateToolbarState);
+    connect(m_selection, &TreeSelection::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
+    connect(m_selection, &TreeSelection::statusPictureChanged, this,
+            &frmPellorConfig::SetStatusPicture);
+    m_actions->setTreeView(m_ui.tvList);
+    m_csv->setTreeView(m_ui.tvList);
+    m_transfer->setTreeView(m_ui.tvList);
+    m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
+            &frmPellorConfig::showPopupMenu);
     connect(m_document.get(), &ConfigDocument::defaultControllersChanged, this,
             &frmPellorConfig::syncDefaultControllerList);
     connect(m_pages->workspacePage()->cmbDefaultController, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_document->setDefaultControllerIndex(index); });
     connect(m_document.get(), &ConfigDocument::countersChanged, this,
             &frmPellorConfig::writeCounters);
-    connect(m_document.get(), &ConfigDocument::selectionRequested, this,
-            &frmPellorConfig::showSelectedNode);
-    // The tree's selection changing shows the items (nodeSelectionChanged above).
+    connect(m_document.get(), &ConfigDocument::selectionRequested, m_selection,
+            &TreeSelection::showSelectedNode);
+    // The tree's selection changing shows the items (TreeSelection, nodeSelectionChanged).
     connect(m_document.get(), &ConfigDocument::severalSelectionRequested, m_ui.tvList,
             &ConfigTreeView::selectNodes);
-    connectEditCommands();
     connectCollaborators();
-    // After an import the tree has the focus and the pages show the controller it went into,
-    // expanded.
-    connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
-        m_ui.tvList->setFocus();
-        if (ctrl && ctrl->tree() == &m_document->nodes()) {
-            showTreeState(ctrl);
-            showSelectedNode(ctrl);
-        }
-        UpdateToolbarState();
-    });
-    // Large edits tell the view once; it shows the tree as far as it was expanded.
-    connect(m_model.get(), &QAbstractItemModel::modelReset, this, [this] { showTreeState(); });
-    // Nodes coming back (an undone delete) show again as far as they were expanded.
-    connect(m_model.get(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex& parent, int first, int last) {
-                for (int row = first; row <= last; ++row)
-                    showTreeState(m_model->nodeAt(m_model->index(row, 0, parent)));
-            });
-}
-
-void frmPellorConfig::connectEditCommands() {
-    connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
-        // What came in is in view: the root open, the new node visible.
-        m_ui.tvList->expand(m_model->indexOf(m_document->root()));
-        m_ui.tvList->scrollTo(m_model->indexOf(node));
-    });
-    QUndoStack& history = m_document->undoStack();
-    connect(&history, &QUndoStack::indexChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(&history, &QUndoStack::canUndoChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(&history, &QUndoStack::canRedoChanged, this, &frmPellorConfig::updateHistoryActions);
-    connect(m_document.get(), &ConfigDocument::historyChanged, this,
-            &frmPellorConfig::updateHistoryActions);
-    m_actions->setTreeView(m_ui.tvList);
-    m_csv->setTreeView(m_ui.tvList);
-    m_transfer->setTreeView(m_ui.tvList);
-    // An item being dragged shows its picture and a hint in the message pane.
-    connect(m_ui.tvList, &ConfigTreeView::dragStarted, this, [this](const QModelIndex& index) {
-        if (!TreeRules::itemOf(m_model->nodeAt(index)))
-            return;
-        WriteMessagePane(1, text(101));
-        SetStatusPicture(1, NodeImages::DragItem);
-    });
-    connect(m_ui.tvList, &ConfigTreeView::dragFinished, this, [this] {
-        WriteMessagePane(1, QString());
-        SetStatusPicture(1, -1);
-        // A node pressed to be dragged was never shown: the tree goes back to the node the
-        // pages show (written back first, so a reference just dropped is kept).
-        if (std::exchange(m_pressedNode, {}).isValid())
-            showSelectedNode(m_document->selectedNode());
-    });
-    m_ui.tvList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_ui.tvList, &QWidget::customContextMenuRequested, this,
-            &frmPellorConfig::showPopupMenu);
 }
 
 void frmPellorConfig::connectCollaborators() {
@@ -302,7 +203,8 @@ void frmPellorConfig::connectCollaborators() {
     PropertyPages* pages = m_pages.get();
     connect(pages, &PropertyPages::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
     connect(pages, &PropertyPages::treeToolTipChanged, m_ui.tvList, &QWidget::setToolTip);
-    connect(pages, &PropertyPages::nodeSelectionRequested, this, &frmPellorConfig::showSelectedNode);
+    connect(pages, &PropertyPages::nodeSelectionRequested, m_selection,
+            &TreeSelection::showSelectedNode);
     connect(pages, &PropertyPages::availabilityChanged, this, &frmPellorConfig::UpdateToolbarState);
     connect(pages, &PropertyPages::commandsEnabledChanged, this, [this](bool enabled) {
         m_menuStates->setCommandsEnabled(enabled);
@@ -311,44 +213,37 @@ void frmPellorConfig::connectCollaborators() {
         m_ui.tvList->setSelectionMode(enabled ? QAbstractItemView::ExtendedSelection
                                               : QAbstractItemView::SingleSelection);
     });
-}
-
-void frmPellorConfig::updateHistoryActions() {
-    // "Undo Delete RC1": the localised verb and the command's name ("&" shown as itself; a
-    // very long name cut short, so the menu stays on the screen).
-    const auto caption = [this](int verb, QString name) {
-        constexpr qsizetype kLongest = 60;
-        if (name.size() > kLongest)
-            name = name.left(kLongest - 1) + QChar(0x2026);
-        return name.isEmpty() ? text(verb)
-                              : text(verb) + u' ' +
-                                    name.replace(QStringLiteral("&"), QStringLiteral("&&"));
-    };
-    const QUndoStack& history = m_document->undoStack();
-    m_ui.mnuUndo->setText(caption(20000, history.undoText()));
-    m_ui.mnuUndo->setEnabled(history.canUndo());
-    m_ui.mnuRedo->setText(caption(20001, history.redoText()));
-    m_ui.mnuRedo->setEnabled(history.canRedo());
+    // What comes in is in view: a pasted or imported subtree with the root open; after a CSV
+    // import the tree has the focus and the pages show the controller it went into, expanded.
+    connect(m_transfer.get(), &TransferActions::subtreeInserted, this, [this](TreeNode* node) {
+        m_ui.tvList->expand(m_model->indexOf(m_document->root()));
+        m_ui.tvList->scrollTo(m_model->indexOf(node));
+    });
+    connect(m_csv.get(), &CsvActions::importFinished, this, [this](TreeNode* ctrl) {
+        m_ui.tvList->setFocus();
+        if (ctrl && ctrl->tree() == &m_document->nodes()) {
+            m_selection->showTreeState(ctrl);
+            m_selection->showSelectedNode(ctrl);
+        }
+        UpdateToolbarState();
+    });
+    // The document's files: a document replaced is shown from its first node.
+    DocumentFiles* files = m_files;
+    connect(files, &DocumentFiles::readyChanged, this, &frmPellorConfig::setReady);
+    connect(files, &DocumentFiles::firstNodeRequested, m_selection,
+            &TreeSelection::selectFirstNode);
+    connect(files, &DocumentFiles::treeOpened, m_selection,
+            [selection = m_selection] { selection->showTreeState(); });
+    connect(files, &DocumentFiles::paneTextChanged, this, &frmPellorConfig::WriteMessagePane);
 }
 
 void frmPellorConfig::showPopupMenu(const QPoint& at) {
     const QModelIndex index = m_ui.tvList->sourceIndexAt(at);
     if (!index.isValid() || m_ctx.state.isLinkMode() || !m_menuStates->popupEnabled())
         return;
-    showSelectedNode(m_model->nodeAt(index));
+    m_selection->showSelectedNode(m_model->nodeAt(index));
     m_menuStates->refreshPopup();
     m_ui.mnuPopup->exec(m_ui.tvList->viewport()->mapToGlobal(at));
-}
-
-void frmPellorConfig::showSelectedNode(TreeNode* node) {
-    const QModelIndex index = m_model->indexOf(node);
-    if (!index.isValid())
-        return;
-    m_ui.tvList->scrollTo(index);
-    const bool moves = m_ui.tvList->currentIndex() != index;
-    m_ui.tvList->setCurrentIndex(index);
-    if (!moves || !m_ready)
-        NodeClick(node); // otherwise currentChanged has shown it as clicked
 }
 
 void frmPellorConfig::syncDefaultControllerList() {
@@ -357,10 +252,6 @@ void frmPellorConfig::syncDefaultControllerList() {
     list->clear();
     list->addItems(m_document->defaultControllers());
     list->setCurrentIndex(m_document->defaultControllerIndex());
-}
-
-void frmPellorConfig::fillFixedLists() {
-    m_pages->fillLists();
 }
 
 void frmPellorConfig::setToolbarImages() {
@@ -387,14 +278,15 @@ bool frmPellorConfig::LoadMain() {
     for (int i = 1; i <= MainWindowUi::StatusPanelCount; ++i)
         m_ui.sbarPanel[i]->setText(m_ctx.locale.TranslateCaption(m_ui.sbarPanel[i]->text()));
     if (m_ctx.variant.manualCaptionId > 0) {
-        m_ui.mnuHelpItem[0]->setText(text(m_ctx.variant.manualCaptionId));
-        m_ui.mnuHelpItem[0]->setData(text(m_ctx.variant.manualTagId));
+        QAction* manual = m_ui.action(Place::Help, Command::Manual);
+        manual->setText(text(m_ctx.variant.manualCaptionId));
+        manual->setData(text(m_ctx.variant.manualTagId));
     }
     m_ctx.state.setRootImageIndex(m_ctx.variant.rootImageIndex);
     m_ui.tabProperty->setCurrentIndex(0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     setEnabled(false);
-    fillFixedLists();
+    m_pages->fillLists();
 
     m_settings = std::make_unique<clsPellorData>(m_ctx.registry, m_ctx.variant.number,
                                                  [this](int id, int style) { message(id, style); });
@@ -427,7 +319,7 @@ bool frmPellorConfig::LoadMain() {
     }
     m_pages->controllerPage()->setProviders(ProviderDiscovery::installedProviders(
         m_ctx.registry, [] { QApplication::processEvents(); }));
-    selectFirstNode();
+    m_selection->selectFirstNode();
     if (const QScreen* shownOn = screen())
         fitFirstRunPlacement(shownOn->availableGeometry());
     UpdateToolbarState();
@@ -460,54 +352,8 @@ void frmPellorConfig::ClearTabs() {
     m_pages->ClearTabs();
 }
 
-void frmPellorConfig::RebuildTitle() {
-    const QString path = m_settings ? m_settings->m_strDataFilePath : QString();
-    setWindowTitle(m_ctx.programName + m_ctx.variant.titleSuffix + QStringLiteral(" - ") +
-                   (path.isEmpty() ? text(158) : path));
-}
-
 void frmPellorConfig::NodeClick(TreeNode* node) {
-    m_pages->showNode(node);
-}
-
-void frmPellorConfig::showSelection() {
-    const std::vector<TreeNode*> nodes = m_ui.tvList->selectedNodes();
-    TreeNode* current = m_ui.tvList->currentNode();
-    if (nodes.size() > 1)
-        m_pages->showItems(nodes, current);
-    else if (!nodes.empty())
-        NodeClick(nodes.front());
-    else if (current)
-        NodeClick(current);
-    UpdateToolbarState();
-}
-
-void frmPellorConfig::selectFirstNode() {
-    if (TreeNode* first = m_document->root()) {
-        m_ui.tvList->setCurrentIndex(m_model->indexOf(first));
-        NodeClick(first);
-    }
-}
-
-void frmPellorConfig::showTreeState(TreeNode* from) {
-    // Expand what the tree stores as expanded, from one node down (the whole tree for none).
-    std::vector<TreeNode*> pending;
-    if (from)
-        pending.push_back(from);
-    else
-        for (const auto& n : m_document->nodes().topLevel())
-            pending.push_back(n.get());
-    while (!pending.empty()) {
-        TreeNode* n = pending.back();
-        pending.pop_back();
-        if (n->childCount() == 0)
-            continue;
-        if (n->isExpanded())
-            m_ui.tvList->setExpanded(m_model->indexOf(n), true);
-        for (const auto& c : n->children())
-            if (c->childCount() > 0)
-                pending.push_back(c.get());
-    }
+    m_selection->NodeClick(node);
 }
 
 void frmPellorConfig::closeEvent(QCloseEvent* event) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "core/app/ProgramVariant.h"
-#include "gui/app/Commands.h"
+#include "gui/app/MainWindowContext.h"
 #include "gui/app/MainWindowUi.h"
 
 #include <QMainWindow>
 
-#include <QPersistentModelIndex>
 #include <QString>
-#include <functional>
 #include <memory>
 
 namespace pellor {
@@ -20,8 +17,11 @@ class ConfigDocument;
 class ProcessLauncher;
 class ConfigTreeModel;
 class CsvActions;
+class DocumentFiles;
 class MainWindowPlacement;
 class FindActions;
+class ItemDialogs;
+class MainWindowCommands;
 class MenuStates;
 class PropertyPages;
 class ServiceManager;
@@ -30,28 +30,16 @@ class ProgramState;
 class RegistryBackend;
 class TransferActions;
 class TreeActions;
+class TreeSelection;
 class TreeNode;
 class clsPellorData;
-class frmProgress;
 class modLocale;
 
-// What the main window is handed at start-up.
-struct MainWindowContext {
-    ProgramState& state;
-    ProgramVariant variant;
-    QString programName; // the program file name without extension
-    Prompter& prompter;
-    modLocale& locale;
-    RegistryBackend& registry;
-    // The control of the server's service; none: every service reads as not installed.
-    ServiceManager* services = nullptr;
-};
-
 // The main window of the editor: the configuration tree on the left, the property pages on
-// the right, the File, Edit and Help menus, the tree's pop-up menu, the tool bar and the
-// status bar. It loads the editor
-// and server settings and the last document at start, and on closing asks to save and
-// stores its placement.
+// the right, the menus, the tree's pop-up menu, the tool bar and the status bar. It holds the
+// collaborators (the document's files, the commands, the tree, transfer, find and compare
+// actions, the pages) and connects them; it loads the editor and server settings and the last
+// document at start, and on closing asks to save and stores its placement.
 class frmPellorConfig : public QMainWindow {
     Q_OBJECT
 
@@ -66,19 +54,11 @@ public:
 
     // The File menu commands by index (0 New, 1 Open, 3 Save, 4 Save As, 12 Exit, ...).
     void mnuFileItem_Click(int index);
-    // Runs a command of the menus, the pop-up menu or the tool bar, as it is (without the
-    // checks runCommand makes first).
-    void execute(Command command);
 
-    // Document operations.
+    // Document operations (DocumentFiles).
     bool NewDocument();
-    // Opens the document at path; an empty path asks with the open dialog. False when it
-    // could not be read (message shown); true also when the dialog was cancelled.
     bool OpenDocument(const QString& path);
     void SaveDocument(bool saveAs);
-    // Opens the document at path as File > Open opens a chosen file (for a file handed in
-    // from outside). False when it could not be read (message shown; a new document then).
-    bool OpenDocumentFile(const QString& path);
 
     void WriteMessagePane(int panel, const QString& text);
     void SetStatusPicture(int panel, int imageIndex);
@@ -87,11 +67,9 @@ public:
     void ClearTabs();
     // Shows a node as clicked (tvList_NodeClick): the pages written back, then the node's.
     void NodeClick(TreeNode* node);
-    // A menu of the menu bar opens (0 File, 1 Edit): the sampling rate is checked, the pages
-    // written back, the entries recomputed. False when the sampling rate refused it.
+    // A menu of the menu bar opens (0 File, 1 Edit, 3 Action): the sampling rate is checked,
+    // the pages written back, the entries recomputed. False when the sampling rate refused it.
     bool mnuMain_Click(int menu);
-    // A tool bar button (1..12) is clicked.
-    void tbarMain_ButtonClick(int button);
     void UpdateToolbarState();
     // With no placement stored for the user: the size at which every page and the status bar
     // show whole, within the available area given (the screen's), centred on it.
@@ -107,6 +85,8 @@ public:
     PropertyPages& pages() const { return *m_pages; }
     MenuStates& menuStates() const { return *m_menuStates; }
     ActionCommands& actionCommands() const { return *m_actionCommands; }
+    DocumentFiles& documentFiles() const { return *m_files; }
+    MainWindowCommands& commands() const { return *m_commands; }
     ConfigTreeModel& treeModel() const { return *m_model; }
     clsPellorData* settings() const { return m_settings.get(); }
     const MainWindowUi& ui() const { return m_ui; }
@@ -116,34 +96,15 @@ protected:
 
 private:
     void connectSignals();
-    void connectEditCommands();
     void connectCollaborators();
     void setReady(bool ready);
-    void runFileCommand(Command command);
-    // Opens the document at path (asks for one when empty) and shows it as File > Open does:
-    // a new document when it cannot be read; either way the settings are to be saved.
-    bool openAndShow(const QString& path);
-    // Edit > Fill Series... on the selected items, Edit > Clone... on the selected item.
-    void fillSeries();
-    void cloneItem();
     void createPages();
-    // Runs a menu, key or tool bar command unless the sampling rate is not acceptable or the
-    // commands are off (link mode); the pages are written back first.
-    void runCommand(const std::function<void()>& command);
-    void updateHistoryActions();
-    void showSelectedNode(TreeNode* node); // current in the view and shown as clicked
-    // Several items selected: the item page shows them all; one node: as clicked.
-    void showSelection();
     void showPopupMenu(const QPoint& at);
-    void fillFixedLists();
     void setToolbarImages();
     void syncDefaultControllerList();
-    void showTreeState(TreeNode* from = nullptr);
-    void selectFirstNode(); // current in the view and shown as clicked
     void writeCounters();
     QString text(int id) const;
-    int message(int id, int style, const QStringList& args = {});
-    frmProgress& progress();
+    int message(int id, int style);
 
     MainWindowContext m_ctx;
     MainWindowUi m_ui;
@@ -163,9 +124,11 @@ private:
     std::unique_ptr<MenuStates> m_menuStates;
     std::unique_ptr<MainWindowPlacement> m_placement;
     std::unique_ptr<clsPellorData> m_settings;
-    frmProgress* m_progress = nullptr;
+    DocumentFiles* m_files = nullptr; // a child of the window, with its progress window
+    std::unique_ptr<ItemDialogs> m_dialogs;
+    std::unique_ptr<MainWindowCommands> m_commands;
+    TreeSelection* m_selection = nullptr; // a child of the window
     bool m_ready = false;
-    QPersistentModelIndex m_pressedNode; // made current by a mouse press not yet released
 };
 
 } // namespace pellor

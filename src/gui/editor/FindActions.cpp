@@ -17,11 +17,9 @@
 #include "gui/editor/ReferencesDock.h"
 #include "gui/editor/TreeFilterModel.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
-#include <QMenu>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -31,11 +29,6 @@ namespace {
 
 // Text ids.
 enum : int {
-    kFind = 20100,
-    kFindNext = 20101,
-    kFindPrevious = 20102,
-    kFindReferences = 20103,
-    kReplace = 20104,
     kFirstField = 20108, // Any, Name, Variable Name, Description, Link Item, EU Unit
     kCount = 20114,
     kFromTop = 20115,
@@ -71,8 +64,7 @@ int reasonId(ItemReplace::Refusal refusal) {
 } // namespace
 
 FindActions::FindActions(ConfigDocument& document, ConfigTreeView& view, Prompter& prompter,
-                         const modLocale& locale, QMainWindow* window, QMenu* editMenu,
-                         QMenu* popupMenu, Runner run)
+                         const modLocale& locale, QMainWindow* window, Runner run)
     : QObject(window), m_document(document), m_view(view), m_prompter(prompter), m_locale(locale),
       m_window(window), m_run(std::move(run)) {
     // The filter box goes above the tree, in the tree's place in the splitter.
@@ -98,37 +90,6 @@ FindActions::FindActions(ConfigDocument& document, ConfigTreeView& view, Prompte
         if (TreeNode* node = m_document.nodes().nodeByKey(key))
             m_document.requestSelection(node);
     });
-
-    const auto action = [&](const char* name, const QKeySequence& shortcut) {
-        auto* a = new QAction(window);
-        a->setObjectName(QLatin1String(name));
-        a->setShortcut(shortcut);
-        return a;
-    };
-    m_find = action("mnuFind", QKeySequence(Qt::CTRL | Qt::Key_F));
-    m_next = action("mnuFindNext", QKeySequence(Qt::Key_F3));
-    m_previous = action("mnuFindPrevious", QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    m_references = action("mnuFindReferences", {});
-    m_popupReferences = action("mnuPopupFindReferences", {});
-    m_replace = action("mnuReplace", QKeySequence(Qt::CTRL | Qt::Key_H));
-    if (editMenu) {
-        editMenu->addSeparator()->setObjectName(QStringLiteral("mnuFindSeparator"));
-        editMenu->addActions({m_find, m_next, m_previous, m_replace, m_references});
-        connect(editMenu, &QMenu::aboutToShow, this, &FindActions::updateEnabled);
-    } else {
-        window->addActions({m_find, m_next, m_previous, m_replace, m_references});
-    }
-    if (popupMenu) {
-        popupMenu->addSeparator()->setObjectName(QStringLiteral("mnuPopupFindSeparator"));
-        popupMenu->addAction(m_popupReferences);
-        connect(popupMenu, &QMenu::aboutToShow, this, &FindActions::updateEnabled);
-    }
-    connect(m_find, &QAction::triggered, this, &FindActions::Find);
-    connect(m_next, &QAction::triggered, this, [this] { this->run([this] { FindNext(); }); });
-    connect(m_previous, &QAction::triggered, this, [this] { this->run([this] { FindPrevious(); }); });
-    connect(m_references, &QAction::triggered, this, [this] { this->run([this] { FindReferences(); }); });
-    connect(m_popupReferences, &QAction::triggered, this, [this] { this->run([this] { FindReferences(); }); });
-    connect(m_replace, &QAction::triggered, this, [this] { this->run([this] { Replace(); }); });
 
     connect(m_bar, &FindBar::filterChanged, this, [this](const QString& text, ItemMatch::Field field) {
         m_view.setFilter(text, field);
@@ -158,21 +119,9 @@ void FindActions::run(const std::function<void()>& command) {
 }
 
 void FindActions::retranslate() {
-    m_find->setText(text(kFind));
-    m_next->setText(text(kFindNext));
-    m_previous->setText(text(kFindPrevious));
-    m_references->setText(text(kFindReferences));
-    m_popupReferences->setText(text(kFindReferences));
-    m_replace->setText(text(kReplace));
     m_bar->retranslate();
     m_dock->retranslate();
     showCount();
-}
-
-void FindActions::updateEnabled() {
-    const bool item = TreeRules::itemOf(m_document.selectedNode()) != nullptr;
-    m_references->setEnabled(item);
-    m_popupReferences->setEnabled(item);
 }
 
 void FindActions::showCount(const QString& note) {

@@ -7,9 +7,7 @@
 #include <functional>
 #include <vector>
 
-class QAction;
 class QMainWindow;
-class QMenu;
 
 namespace pellor {
 
@@ -25,18 +23,18 @@ class modLocale;
 // next and previous match (F3, Shift+F3), Find References of the selected item (Edit menu
 // and the tree's pop-up, listed in a dock below the tree) and Edit > Replace... (Ctrl+H),
 // which replaces a text in one field of every item the filter finds (every item when no
-// filter is on) as one undoable step.
+// filter is on) as one undoable step. The menu entries are the main window's (its command
+// table); this class does what they run.
 class FindActions : public QObject {
     Q_OBJECT
 
 public:
     // Runs a command as the window runs its menu commands (the pages written back first, and
-    // nothing in link mode); none: at once.
+    // nothing in link mode); none: at once. The filter box's Return key runs Find Next so.
     using Runner = std::function<void(const std::function<void()>&)>;
 
     FindActions(ConfigDocument& document, ConfigTreeView& view, Prompter& prompter,
-                const modLocale& locale, QMainWindow* window, QMenu* editMenu, QMenu* popupMenu,
-                Runner run = {});
+                const modLocale& locale, QMainWindow* window, Runner run = {});
 
     // Takes the texts of the current language.
     void retranslate();
@@ -59,17 +57,10 @@ public:
 
     FindBar* bar() const { return m_bar; }
     ReferencesDock* dock() const { return m_dock; }
-    QAction* findAction() const { return m_find; }
-    QAction* findNextAction() const { return m_next; }
-    QAction* findPreviousAction() const { return m_previous; }
-    QAction* findReferencesAction() const { return m_references; }
-    QAction* popupFindReferencesAction() const { return m_popupReferences; }
-    QAction* replaceAction() const { return m_replace; }
 
 private:
     void step(bool forward);
     void showCount(const QString& note = QString());
-    void updateEnabled();
     // The items a replace works on: those the filter finds, in tree order (all items without
     // a filter).
     std::vector<TreeNode*> itemsInScope() const;
@@ -85,12 +76,6 @@ private:
     Runner m_run;
     FindBar* m_bar;
     ReferencesDock* m_dock;
-    QAction* m_find;
-    QAction* m_next;
-    QAction* m_previous;
-    QAction* m_references;
-    QAction* m_popupReferences;
-    QAction* m_replace;
 };
 
 } // namespace pellor

@@ -4,16 +4,45 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace pellor;
 using namespace pellor::CommandAvailability;
 
 namespace {
 
-// "1 2 -5" -> {1: true, 2: true, 5: false}
+using C = Command;
+
+// The commands the cases name.
+const std::pair<const char*, Command> kNames[] = {
+    {"Open", C::Open}, {"Save", C::Save}, {"SaveAs", C::SaveAs},
+    {"ImportSubtree", C::ImportSubtree}, {"ExportSubtree", C::ExportSubtree},
+    {"ImportCsv", C::ImportCsv}, {"ExportCsv", C::ExportCsv},
+    {"AddController", C::AddController}, {"AddItem", C::AddItem},
+    {"AddArrayItem", C::AddArrayItem}, {"AddAliasController", C::AddAliasController},
+    {"AddAliasItem", C::AddAliasItem}, {"AddGroup", C::AddGroup}, {"Rename", C::Rename},
+    {"Delete", C::Delete}, {"Copy", C::Copy}, {"Paste", C::Paste}, {"Sort", C::Sort},
+    {"CopyDdeString", C::CopyDdeString}, {"FillSeries", C::FillSeries}, {"Clone", C::Clone},
+    {"FindReferences", C::FindReferences}, {"RegisterLocalServer", C::RegisterLocalServer},
+    {"RegisterService", C::RegisterService}, {"ServiceStart", C::ServiceStart},
+    {"ServiceStop", C::ServiceStop}, {"ServiceRestart", C::ServiceRestart},
+    {"ServiceToggle", C::ServiceToggle}, {"RunTester", C::RunTester}, {"RunCmd", C::RunCmd},
+    {"RunLauncher", C::RunLauncher},
+};
+
+// "Save SaveAs -ImportCsv" -> {Save: true, SaveAs: true, ImportCsv: false}
 States states(const char* list) {
     States s;
-    for (const QString& word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        s.insert(qAbs(word.toInt()), !word.startsWith(QLatin1Char('-')));
+    for (QString word : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool on = !word.startsWith(QLatin1Char('-'));
+        if (!on)
+            word.remove(0, 1);
+        const auto named = std::find_if(std::begin(kNames), std::end(kNames),
+                                        [&](const auto& n) { return word == QLatin1String(n.first); });
+        if (named == std::end(kNames))
+            qFatal("no command named %s", qPrintable(word));
+        s.insert(named->second, on);
+    }
     return s;
 }
 
@@ -41,40 +70,70 @@ private slots:
         Situation root = situation(Selection::Root);
         root.previousAddGroup = true;
         QTest::newRow("root, Pellor")
-            << root << states("-1 -2 -5 -7 -9 -10 -12 -13 15 17")
-            << states("-1 -2 -5 -7 -9 -10 -12 -13 15 17 -18 -20 -21 23");
+            << root << states("-AddItem -AddArrayItem -AddAliasItem -AddGroup -Rename -Delete "
+                              "-Copy -Paste Sort CopyDdeString -FillSeries -Clone -FindReferences")
+            << states("-AddItem -AddArrayItem -AddAliasItem -AddGroup -Rename -Delete -Copy "
+                      "-Paste Sort ImportSubtree -ExportSubtree -ImportCsv -ExportCsv "
+                      "CopyDdeString -FindReferences");
         Situation rootClip = root;
         rootClip.clipboardHasSubtree = true;
         QTest::newRow("root, clipboard holds a subtree")
-            << rootClip << states("-1 -2 -5 -7 -9 -10 -12 13 15 17")
-            << states("-1 -2 -5 -7 -9 -10 -12 13 15 17 -18 -20 -21 23");
+            << rootClip << states("-AddItem -AddArrayItem -AddAliasItem -AddGroup -Rename -Delete "
+                                  "-Copy Paste Sort CopyDdeString -FillSeries -Clone "
+                                  "-FindReferences")
+            << states("-AddItem -AddArrayItem -AddAliasItem -AddGroup -Rename -Delete -Copy Paste "
+                      "Sort ImportSubtree -ExportSubtree -ImportCsv -ExportCsv CopyDdeString "
+                      "-FindReferences");
         QTest::newRow("controller")
-            << situation(Selection::Controller) << states("1 2 5 7 9 10 12 -13 15 17")
-            << states("1 2 5 7 9 10 12 -13 15 17 18 20 21 23");
+            << situation(Selection::Controller)
+            << states("AddItem AddArrayItem AddAliasItem AddGroup Rename Delete Copy -Paste Sort "
+                      "CopyDdeString -FillSeries -Clone -FindReferences")
+            << states("AddItem AddArrayItem AddAliasItem AddGroup Rename Delete Copy -Paste Sort "
+                      "ImportSubtree ExportSubtree ImportCsv ExportCsv CopyDdeString "
+                      "-FindReferences");
         Situation alias = situation(Selection::Controller);
         alias.controllerIsAlias = true;
         QTest::newRow("alias controller")
-            << alias << states("-1 -2 5 7 9 10 12 -13 15 17")
-            << states("-1 -2 5 7 9 10 12 -13 15 17 18 20 21 23");
+            << alias << states("-AddItem -AddArrayItem AddAliasItem AddGroup Rename Delete Copy "
+                               "-Paste Sort CopyDdeString -FillSeries -Clone -FindReferences")
+            << states("-AddItem -AddArrayItem AddAliasItem AddGroup Rename Delete Copy -Paste "
+                      "Sort ImportSubtree ExportSubtree ImportCsv ExportCsv CopyDdeString "
+                      "-FindReferences");
         // Add Group keeps what the previous opening decided.
         Situation group = situation(Selection::Group);
         group.previousAddGroup = true;
         QTest::newRow("group after a controller")
-            << group << states("1 2 5 7 9 10 -12 -13 15 17")
-            << states("1 2 5 7 9 10 -12 -13 15 17 -18 20 -21 23");
+            << group << states("AddItem AddArrayItem AddAliasItem AddGroup Rename Delete -Copy "
+                               "-Paste Sort CopyDdeString -FillSeries -Clone -FindReferences")
+            << states("AddItem AddArrayItem AddAliasItem AddGroup Rename Delete -Copy -Paste Sort "
+                      "ImportSubtree -ExportSubtree ImportCsv -ExportCsv CopyDdeString "
+                      "-FindReferences");
         Situation itemAfterRoot = situation(Selection::Item);
         itemAfterRoot.previousAddGroup = false;
         itemAfterRoot.controllerIsAlias = true;
         QTest::newRow("item of an alias controller, after the root")
-            << itemAfterRoot << states("-1 -2 5 -7 9 10 12 -13 -15 17")
-            << states("-1 -2 5 -7 9 10 12 -13 -15 17 -18 20 -21 23");
+            << itemAfterRoot << states("-AddItem -AddArrayItem AddAliasItem -AddGroup Rename "
+                                       "Delete Copy -Paste -Sort CopyDdeString -FillSeries Clone "
+                                       "FindReferences")
+            << states("-AddItem -AddArrayItem AddAliasItem -AddGroup Rename Delete Copy -Paste "
+                      "-Sort ImportSubtree -ExportSubtree ImportCsv -ExportCsv CopyDdeString "
+                      "FindReferences");
         QTest::newRow("controller, KESTRIN")
-            << situation(Selection::Controller, 0, true) << states("1 -2 -4 -5 -7 9 10 12 -13 15 17")
-            << states("1 -2 -4 -5 -7 9 10 12 -13 15 17 18 20 21 23");
+            << situation(Selection::Controller, 0, true)
+            << states("AddItem -AddArrayItem -AddAliasController -AddAliasItem -AddGroup Rename "
+                      "Delete Copy -Paste Sort CopyDdeString -FillSeries -Clone -FindReferences")
+            << states("AddItem -AddArrayItem -AddAliasController -AddAliasItem -AddGroup Rename "
+                      "Delete Copy -Paste Sort ImportSubtree ExportSubtree ImportCsv ExportCsv "
+                      "CopyDdeString -FindReferences");
         for (const auto& [name, variant] : {std::pair{"Ventor", 1}, {"Kelvo", 2}, {"Tovan", 3}})
             QTest::newRow(QByteArray("item, ").append(name).constData())
-                << situation(Selection::Item, variant) << states("1 -2 -4 -5 -7 9 10 12 -13 -15 -17")
-                << states("1 -2 -4 -5 -7 9 10 12 -13 -15 17 -18 20 -21 -23");
+                << situation(Selection::Item, variant)
+                << states("AddItem -AddArrayItem -AddAliasController -AddAliasItem -AddGroup "
+                          "Rename Delete Copy -Paste -Sort -CopyDdeString -FillSeries Clone "
+                          "FindReferences")
+                << states("AddItem -AddArrayItem -AddAliasController -AddAliasItem -AddGroup "
+                          "Rename Delete Copy -Paste -Sort ImportSubtree -ExportSubtree ImportCsv "
+                          "-ExportCsv -CopyDdeString FindReferences");
         QTest::newRow("nothing selected") << situation(Selection::None) << States() << States();
     }
     void editAndPopupMenus() {
@@ -88,10 +147,14 @@ private slots:
     void fileMenu_data() {
         QTest::addColumn<Situation>("situation");
         QTest::addColumn<States>("expected");
-        QTest::newRow("root") << situation(Selection::Root) << states("3 4 6 -7 -9 -10");
-        QTest::newRow("controller") << situation(Selection::Controller) << states("3 4 6 7 9 10");
-        QTest::newRow("group") << situation(Selection::Group) << states("3 4 6 -7 9 -10");
-        QTest::newRow("item") << situation(Selection::Item) << states("3 4 6 -7 9 -10");
+        QTest::newRow("root") << situation(Selection::Root)
+            << states("Save SaveAs ImportSubtree -ExportSubtree -ImportCsv -ExportCsv");
+        QTest::newRow("controller") << situation(Selection::Controller)
+            << states("Save SaveAs ImportSubtree ExportSubtree ImportCsv ExportCsv");
+        QTest::newRow("group") << situation(Selection::Group)
+            << states("Save SaveAs ImportSubtree -ExportSubtree ImportCsv -ExportCsv");
+        QTest::newRow("item") << situation(Selection::Item)
+            << states("Save SaveAs ImportSubtree -ExportSubtree ImportCsv -ExportCsv");
         QTest::newRow("nothing selected") << situation(Selection::None) << States();
     }
     void fileMenu() {
@@ -107,26 +170,56 @@ private slots:
         QTest::addColumn<States>("toolbar");
         QTest::addColumn<int>("pressed"); // -1 unchanged, 0 released, 1 pressed
         QTest::addColumn<int>("image");   // -1 unchanged
-        QTest::newRow("Pellor stopped") << 0 << 1 << states("2 -3 5 -6 -7 9 10 11")
-                                        << states("2 5 6 -7 9 10 11 12") << 0 << 18;
-        QTest::newRow("Pellor running") << 0 << 4 << states("2 -3 -5 6 7 9 10 11")
-                                        << states("2 5 6 -7 9 10 11 12") << 1 << 19;
-        QTest::newRow("Pellor start pending") << 0 << 2 << states("-2 3 -5 -6 -7 9 10 11")
-                                              << states("2 5 6 -7 9 10 11 12") << 1 << 19;
-        QTest::newRow("Pellor stop pending") << 0 << 3 << states("-2 3 -5 -6 -7 9 10 11")
-                                             << states("2 5 6 -7 9 10 11 12") << 0 << 18;
-        QTest::newRow("Pellor paused") << 0 << 7 << states("-2 3 -5 -6 -7 9 10 11")
-                                       << states("2 5 6 -7 9 10 11 12") << -1 << -1;
-        QTest::newRow("Pellor not installed") << 0 << -2 << states("-2 3 -5 -6 -7 9 10 11")
-                                              << states("2 5 6 -7 -9 10 11 12") << 0 << 18;
-        QTest::newRow("Kelvo running") << 2 << 4 << states("2 -3 -5 6 7 -9 -10 -11")
-                                       << states("2 5 6 -7 9 -10 -11 -12") << 1 << 19;
-        QTest::newRow("Tovan stopped") << 3 << 1 << states("-2 -3 5 -6 -7 -9 -10 -11")
-                                       << states("2 5 6 -7 9 -10 -11 -12") << 0 << 18;
-        QTest::newRow("Tovan unreadable") << 3 << 0 << states("-2 3 -5 -6 -7 -9 -10 -11")
-                                          << states("2 5 6 -7 -9 -10 -11 -12") << 0 << 18;
-        QTest::newRow("Ventor running") << 1 << 4 << states("-2 -3 -5 -6 -7 -9 -10 -11")
-                                        << states("2 5 6 -7 9 -10 -11 -12") << 1 << 19;
+        QTest::newRow("Pellor stopped") << 0 << 1
+            << states("RegisterLocalServer -RegisterService ServiceStart -ServiceStop "
+                      "-ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle RunTester RunCmd RunLauncher")
+            << 0 << 18;
+        QTest::newRow("Pellor running") << 0 << 4
+            << states("RegisterLocalServer -RegisterService -ServiceStart ServiceStop "
+                      "ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle RunTester RunCmd RunLauncher")
+            << 1 << 19;
+        QTest::newRow("Pellor start pending") << 0 << 2
+            << states("-RegisterLocalServer RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle RunTester RunCmd RunLauncher")
+            << 1 << 19;
+        QTest::newRow("Pellor stop pending") << 0 << 3
+            << states("-RegisterLocalServer RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle RunTester RunCmd RunLauncher")
+            << 0 << 18;
+        QTest::newRow("Pellor paused") << 0 << 7
+            << states("-RegisterLocalServer RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle RunTester RunCmd RunLauncher")
+            << -1 << -1;
+        QTest::newRow("Pellor not installed") << 0 << -2
+            << states("-RegisterLocalServer RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart RunTester RunCmd RunLauncher")
+            << states("Save Delete Copy -Paste -ServiceToggle RunTester RunCmd RunLauncher")
+            << 0 << 18;
+        QTest::newRow("Kelvo running") << 2 << 4
+            << states("RegisterLocalServer -RegisterService -ServiceStart ServiceStop "
+                      "ServiceRestart -RunTester -RunCmd -RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle -RunTester -RunCmd -RunLauncher")
+            << 1 << 19;
+        QTest::newRow("Tovan stopped") << 3 << 1
+            << states("-RegisterLocalServer -RegisterService ServiceStart -ServiceStop "
+                      "-ServiceRestart -RunTester -RunCmd -RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle -RunTester -RunCmd -RunLauncher")
+            << 0 << 18;
+        QTest::newRow("Tovan unreadable") << 3 << 0
+            << states("-RegisterLocalServer RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart -RunTester -RunCmd -RunLauncher")
+            << states("Save Delete Copy -Paste -ServiceToggle -RunTester -RunCmd -RunLauncher")
+            << 0 << 18;
+        QTest::newRow("Ventor running") << 1 << 4
+            << states("-RegisterLocalServer -RegisterService -ServiceStart -ServiceStop "
+                      "-ServiceRestart -RunTester -RunCmd -RunLauncher")
+            << states("Save Delete Copy -Paste ServiceToggle -RunTester -RunCmd -RunLauncher")
+            << 1 << 19;
     }
     void actionMenuAndToolbar() {
         QFETCH(int, variant);
@@ -147,11 +240,13 @@ private slots:
     void toolbarFollowsSelectionAndClipboard() {
         Situation s = situation(Selection::Root);
         s.serviceState = 1;
-        QCOMPARE(toolbar(s).enabled, states("2 -5 -6 -7 9 10 11 12"));
+        QCOMPARE(toolbar(s).enabled, states("Save -Delete -Copy -Paste ServiceToggle RunTester "
+                                            "RunCmd RunLauncher"));
         s.selected = Selection::None;
         s.treeHasNodes = false;
         s.clipboardHasSubtree = true;
-        QCOMPARE(toolbar(s).enabled, states("-2 -5 -6 7 9 10 11 12"));
+        QCOMPARE(toolbar(s).enabled, states("-Save -Delete -Copy Paste ServiceToggle RunTester "
+                                            "RunCmd RunLauncher"));
         // The menus need a selection; the tool bar does not.
         QVERIFY(actionMenu(s).isEmpty());
         const Decision all = decide(s);
@@ -195,21 +290,32 @@ private slots:
         one.serviceState = 1;
         const Decision several = decide(s);
         const Decision single = decide(one);
-        const auto expect = [&](const States& got, const States& alone, std::initializer_list<int> masked) {
+        const auto expect = [&](const States& got, const States& alone,
+                                std::initializer_list<Command> masked, const States& decided = {}) {
             States want = alone;
             if (!oneNodeEntries)
-                for (int i : masked)
-                    want[i] = false;
+                for (Command c : masked)
+                    want[c] = false;
+            want.insert(decided);
             QCOMPARE(got, want);
         };
-        expect(several.edit, single.edit, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17});
-        expect(several.popup, single.popup, {0, 1, 2, 4, 5, 7, 9, 10, 12, 13, 15, 17, 18, 20, 21, 23});
-        expect(several.file, single.file, {6, 7, 9, 10});
-        expect(several.toolbar.enabled, single.toolbar.enabled, {5, 6, 7});
+        const auto oneNodeEdit = {C::AddController, C::AddItem, C::AddArrayItem,
+                                  C::AddAliasController, C::AddAliasItem, C::AddGroup, C::Rename,
+                                  C::Delete, C::Copy, C::Paste, C::Sort, C::CopyDdeString};
+        expect(several.edit, single.edit, oneNodeEdit,
+               {{C::FillSeries, fill}, {C::Clone, clone}});
+        expect(several.popup, single.popup,
+               {C::AddController, C::AddItem, C::AddArrayItem, C::AddAliasController,
+                C::AddAliasItem, C::AddGroup, C::Rename, C::Delete, C::Copy, C::Paste, C::Sort,
+                C::CopyDdeString, C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv});
+        expect(several.file, single.file,
+               {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv});
+        expect(several.toolbar.enabled, single.toolbar.enabled, {C::Delete, C::Copy, C::Paste});
         QCOMPARE(several.action, single.action);
         if (!oneNodeEntries) {
-            QVERIFY(!several.edit.value(9) && !several.edit.value(10) && !several.popup.value(18));
-            QVERIFY(several.file.value(3)); // Save stays
+            QVERIFY(!several.edit.value(C::Rename) && !several.edit.value(C::Delete) &&
+                    !several.popup.value(C::ExportSubtree));
+            QVERIFY(several.file.value(C::Save)); // Save stays
         }
     }
 };

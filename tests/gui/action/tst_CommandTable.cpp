@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QSet>
+#include <QStringList>
 #include <QTest>
 
 using namespace pellor;
@@ -107,11 +108,14 @@ private slots:
             for (Place place : {row.menu, Place::Popup, Place::Toolbar}) {
                 const int index = CommandTable::indexOf(place, row.command);
                 QAction* action = ui.action(place, row.command);
-                if (index < 0 && !(place == row.menu && row.name))
+                const char* unnumbered = place == Place::Popup ? row.popupName
+                                         : place == row.menu   ? row.name
+                                                               : nullptr;
+                if (index < 0 && !unnumbered)
                     continue;
                 QVERIFY(action);
                 const QString name =
-                    index >= 0 ? objectNameOf(place, index) : QString::fromLatin1(row.name);
+                    index >= 0 ? objectNameOf(place, index) : QString::fromLatin1(unnumbered);
                 QCOMPARE(action->objectName(), name);
                 QCOMPARE(window.findChild<QAction*>(name), action);
                 const QString caption = QString::fromUtf8(captionOf(row, place));
@@ -127,12 +131,52 @@ private slots:
         QCOMPARE(file.at(compare - 1)->objectName(), QStringLiteral("mnuFileCompareSeparator"));
         QCOMPARE(file.at(compare + 1), ui.action(Place::File, Command::CompareWithSaved));
         QCOMPARE(file.at(compare + 2), ui.mnuFileItem[11]);
+        // Every command runs something, in the window or in ActionCommands.
+        for (const CommandRow& row : CommandTable::table())
+            QVERIFY2(bool(row.run) != bool(row.action), qPrintable(QString::number(int(row.command))));
         // Undo and Redo: one pair of actions at the top of both menus.
         for (QMenu* menu : {ui.mnuEdit, ui.mnuPopup}) {
             QCOMPARE(menu->actions().at(0), ui.action(Place::History, Command::Undo));
             QCOMPARE(menu->actions().at(1), ui.action(Place::History, Command::Redo));
             QVERIFY(menu->actions().at(2)->isSeparator());
         }
+    }
+
+    // The Find entries end the Edit menu, after a separator of their own, with their keys;
+    // Find References ends the pop-up menu too.
+    void findEntriesEndTheEditAndPopupMenus() {
+        QMainWindow window;
+        MainWindowUi ui;
+        ui.setupUi(&window);
+        const auto tail = [](QMenu* menu, qsizetype count) {
+            QStringList names;
+            const QList<QAction*> actions = menu->actions();
+            for (QAction* a : actions.mid(actions.size() - count))
+                names << a->objectName();
+            return names;
+        };
+        QCOMPARE(tail(ui.mnuEdit, 7),
+                 QStringList({"mnuEditItem_17", "mnuFindSeparator", "mnuFind", "mnuFindNext",
+                              "mnuFindPrevious", "mnuReplace", "mnuFindReferences"}));
+        QVERIFY(ui.mnuEdit->actions().at(ui.mnuEdit->actions().size() - 6)->isSeparator());
+        QCOMPARE(tail(ui.mnuPopup, 3),
+                 QStringList({"mnuPopupItem_23", "mnuPopupFindSeparator", "mnuPopupFindReferences"}));
+        QVERIFY(ui.mnuPopup->actions().at(ui.mnuPopup->actions().size() - 2)->isSeparator());
+        const std::pair<Command, QKeySequence> keys[] = {
+            {Command::Find, QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {Command::FindNext, QKeySequence(Qt::Key_F3)},
+            {Command::FindPrevious, QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+            {Command::Replace, QKeySequence(Qt::CTRL | Qt::Key_H)},
+            {Command::FindReferences, QKeySequence()},
+        };
+        for (const auto& [command, key] : keys)
+            QCOMPARE(ui.action(Place::Edit, command)->shortcut(), key);
+        QCOMPARE(ui.action(Place::Edit, Command::FindReferences)->text(),
+                 QStringLiteral("Find Refer&ences#20103"));
+        QCOMPARE(ui.action(Place::Popup, Command::FindReferences)->text(),
+                 QStringLiteral("Find Refer&ences#20103"));
+        QVERIFY(ui.action(Place::Popup, Command::FindReferences) !=
+                ui.action(Place::Edit, Command::FindReferences));
     }
 };
 

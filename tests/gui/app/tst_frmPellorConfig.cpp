@@ -23,6 +23,10 @@
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/app/MainWindowUi.h"
+#include "gui/app/MenuStates.h"
+#include "gui/editor/FindActions.h"
+#include "gui/editor/FindBar.h"
+#include "gui/editor/ReferencesDock.h"
 #include "gui/dialogs/frmExport.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/ItemPage.h"
@@ -671,6 +675,35 @@ private slots:
         QVERIFY(e.window->mnuMain_Click(0));
         QVERIFY(ui.mnuFileItem[9]->isEnabled());   // Import from CSV
         QVERIFY(!ui.mnuFileItem[10]->isEnabled()); // Export to CSV needs a controller
+    }
+
+    // The Find entries of the Edit menu and the pop-up run through the window: Find References
+    // is there for an item only, and lists what refers to it; Find puts the focus in the
+    // filter box.
+    void findEntriesFollowTheSelectionAndRun() {
+        Editor e(QString(), false);
+        QVERIFY(e.startOn(QStringLiteral("f.plr")));
+        QTreeView* view = e.window->ui().tvList;
+        auto* references = e.window->findChild<QAction*>(QStringLiteral("mnuFindReferences"));
+        auto* popupReferences = e.window->findChild<QAction*>(QStringLiteral("mnuPopupFindReferences"));
+        QVERIFY(references && popupReferences);
+        const QModelIndex ctrl = view->model()->index(0, 0, view->model()->index(0, 0));
+        view->setCurrentIndex(ctrl);
+        QVERIFY(e.window->mnuMain_Click(1));
+        e.window->menuStates().refreshPopup();
+        QVERIFY(!references->isEnabled());
+        QVERIFY(!popupReferences->isEnabled());
+        view->setCurrentIndex(view->model()->index(0, 0, ctrl)); // I1
+        QVERIFY(e.window->mnuMain_Click(1));
+        e.window->menuStates().refreshPopup();
+        QVERIFY(references->isEnabled());
+        QVERIFY(popupReferences->isEnabled());
+        popupReferences->trigger();
+        QVERIFY(e.window->findActions().dock()->isVisible());
+        e.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.window.get()));
+        e.window->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+        QTRY_VERIFY(e.window->findActions().bar()->box()->hasFocus());
     }
 
     // The service button is pressed exactly when the service runs: however it is toggled

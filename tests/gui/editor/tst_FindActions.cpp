@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -58,8 +57,6 @@ struct Find {
     QSplitter* splitter = new QSplitter(&window);
     ConfigTreeView* view = new ConfigTreeView(splitter);
     ConfigTreeModel model{doc.sharedNodes(), {}};
-    QMenu edit;
-    QMenu popup;
     FindActions* actions = nullptr;
     int resets = 0;
 
@@ -85,7 +82,7 @@ struct Find {
         splitter->addWidget(view);
         window.setCentralWidget(splitter);
         view->setModel(&model);
-        actions = new FindActions(doc, *view, prompter, locale, &window, &edit, &popup);
+        actions = new FindActions(doc, *view, prompter, locale, &window);
         actions->retranslate();
         QObject::connect(&doc, &ConfigDocument::selectionRequested, view,
                          [this](TreeNode* n) { view->setCurrentIndex(model.indexOf(n)); });
@@ -305,13 +302,13 @@ private slots:
         f.select("Engine");
         QStringList seen;
         for (int i = 0; i < 4; ++i) {
-            f.actions->findNextAction()->trigger();
+            f.actions->FindNext();
             seen << f.current();
         }
         QCOMPARE(seen, QStringList({"A", "C", "E", "A"}));
         QCOMPARE(f.status(), QStringLiteral("3 of 5 items Continued from the top."));
         QCOMPARE(f.doc.selectedNode(), f.node("Engine\\RC1\\A"));
-        f.actions->findPreviousAction()->trigger();
+        f.actions->FindPrevious();
         QCOMPARE(f.current(), QStringLiteral("E"));
         QCOMPARE(f.status(), QStringLiteral("3 of 5 items Continued from the bottom."));
         f.actions->FindPrevious();
@@ -344,8 +341,6 @@ private slots:
         QCOMPARE(f.actions->dock()->summary()->text(), QStringLiteral("Nothing refers to RC1\\B."));
         f.select("Engine\\RC1");
         QVERIFY(!f.actions->FindReferences()); // not an item
-        emit f.popup.aboutToShow();
-        QVERIFY(!f.actions->popupFindReferencesAction()->isEnabled());
 
         // Several items selected: what refers to any of them.
         f.view->selectNodes({f.node("Engine\\RC1\\A"), f.node("Engine\\RC1\\B")}, f.node("Engine\\RC1\\B"));
@@ -412,23 +407,19 @@ private slots:
         QCOMPARE(f.saved(), before);
     }
 
-    void everyNewControlHasAnAccessibleNameAndTheMenusShortcuts() {
+    // The menu entries, their keys and their enabling are the main window's command table's
+    // (tst_CommandTable, tst_CommandAvailability).
+    void everyNewControlHasAnAccessibleNameAndFindFocusesTheBox() {
         Find f;
         QVERIFY(!f.actions->bar()->box()->accessibleName().isEmpty());
         QVERIFY(!f.actions->bar()->fieldChooser()->accessibleName().isEmpty());
         QVERIFY(!f.actions->bar()->status()->accessibleName().isEmpty());
         QVERIFY(!f.actions->dock()->list()->accessibleName().isEmpty());
-        QCOMPARE(f.actions->findAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        QCOMPARE(f.actions->findNextAction()->shortcut(), QKeySequence(Qt::Key_F3));
-        QCOMPARE(f.actions->findPreviousAction()->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-        QCOMPARE(f.actions->replaceAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
-        QVERIFY(f.edit.actions().contains(f.actions->findReferencesAction()));
-        QVERIFY(f.popup.actions().contains(f.actions->popupFindReferencesAction()));
         // The box sits above the tree, in the tree's place.
         QCOMPARE(f.splitter->widget(0), f.view->parentWidget());
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.actions->findAction()->trigger();
+        f.actions->Find();
         QTRY_VERIFY(f.actions->bar()->box()->hasFocus());
     }
 };

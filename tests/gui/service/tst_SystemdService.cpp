@@ -279,7 +279,7 @@ private slots:
         Commands c("PellorSlowStop");
         QElapsedTimer took;
         took.start();
-        c.commands.runEntry(ActionCommands::ItemServiceStop);
+        c.commands.run(Command::ServiceStop);
         const qint64 ms = took.elapsed();
         QCOMPARE(Systemctl::active("PellorSlowStop"), QStringLiteral("inactive"));
         QVERIFY2(ms >= 2500 && ms < SystemdServiceManager::StopWaitMs,
@@ -311,16 +311,16 @@ private slots:
         QCOMPARE(w.actionMenu(), kMenuStopped);
 
         // The menu's entries.
-        w.ui().mnuActionItem[ActionCommands::ItemServiceStart]->trigger();
+        w.ui().action(Place::Action, Command::ServiceStart)->trigger();
         QCOMPARE(Systemctl::active("Pellor"), QStringLiteral("active"));
         QVERIFY(button->isChecked());
         QCOMPARE(w.actionMenu(), kMenuRunning);
         const QString pid = Systemctl::property("Pellor", "MainPID");
-        w.ui().mnuActionItem[ActionCommands::ItemServiceRestart]->trigger();
+        w.ui().action(Place::Action, Command::ServiceRestart)->trigger();
         QCOMPARE(Systemctl::active("Pellor"), QStringLiteral("active"));
         QVERIFY(Systemctl::property("Pellor", "MainPID") != pid);
         QVERIFY(button->isChecked());
-        w.ui().mnuActionItem[ActionCommands::ItemServiceStop]->trigger();
+        w.ui().action(Place::Action, Command::ServiceStop)->trigger();
         QCOMPARE(Systemctl::active("Pellor"), QStringLiteral("inactive"));
         QVERIFY(!button->isChecked());
 
@@ -419,7 +419,7 @@ private slots:
         c.commands.setProgramFolder(programFolder);
         QCOMPARE(c.services.QueryServiceState("Kelvo"), -2);
         c.prompter.answerMessage(MessageResult::Ok); // message 428: register?
-        c.commands.runEntry(ActionCommands::ItemRegisterService);
+        c.commands.run(Command::RegisterService);
         QCOMPARE(c.prompter.asked().size(), 1);
         QVERIFY(c.state.isModified());
         // The server runs on by itself; it is done once systemd knows the unit.
@@ -432,9 +432,9 @@ private slots:
         QVERIFY(Systemctl::property("Kelvo", "ExecStart")
                     .contains(QFileInfo(server).canonicalFilePath()));
         QCOMPARE(c.services.QueryServiceState("Kelvo"), 1);
-        c.commands.runEntry(ActionCommands::ItemServiceStart);
+        c.commands.run(Command::ServiceStart);
         QCOMPARE(Systemctl::active("Kelvo"), QStringLiteral("active"));
-        c.commands.runEntry(ActionCommands::ItemServiceStop);
+        c.commands.run(Command::ServiceStop);
         QCOMPARE(Systemctl::active("Kelvo"), QStringLiteral("inactive"));
         QCOMPARE(c.prompter.asked().size(), 1);
         QFile::remove(unitFile);
