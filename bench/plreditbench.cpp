@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
 
         select("Engine\\RC1");
         prompter.next = QStringLiteral("NewItem%1").arg(i);
-        add = std::min(add, timed([&] { actions.AddNewNode(1); }));
+        add = std::min(add, timed([&] { actions.AddNewNode(Command::AddItem); }));
         actions.undo();
     }
     // Subtrees: a controller of 10,000 items copied and pasted (a new controller RC2_1), and

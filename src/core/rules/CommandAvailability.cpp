@@ -57,6 +57,14 @@ void maskSeveral(States& e, std::initializer_list<Command> entries, const Situat
         e[c] = false;
 }
 
+// With several nodes selected, the entries that act on several items at once.
+void decideSeveral(States& e, std::initializer_list<Command> entries, const Situation& s) {
+    if (s.selectedNodes <= 1)
+        return;
+    for (C c : entries)
+        e[c] = severalItems(s) && (c != C::ExportCsv || s.selectedOfOneController);
+}
+
 // The Edit menu's and the pop-up menu's entries that act on one node.
 constexpr std::initializer_list<Command> kOneNodeEditEntries = {
     C::AddController, C::AddItem, C::AddArrayItem, C::AddAliasController, C::AddAliasItem,
@@ -72,7 +80,8 @@ States fileMenu(const Situation& s) {
     e[C::ImportSubtree] = true;
     e[C::ExportSubtree] = e[C::ExportCsv] = s.selected == Selection::Controller;
     e[C::ImportCsv] = belowRoot(s);
-    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv}, s);
+    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv}, s);
+    decideSeveral(e, {C::ExportCsv}, s);
     return e;
 }
 
@@ -82,6 +91,7 @@ States editMenu(const Situation& s) {
     States e = sharedEditEntries(s);
     maskGeneralPellor(e, s);
     maskSeveral(e, kOneNodeEditEntries, s);
+    decideSeveral(e, {C::Delete, C::Copy}, s);
     e[C::FillSeries] = fillSeries(s);
     e[C::Clone] = clone(s);
     return e;
@@ -96,7 +106,8 @@ States popupMenu(const Situation& s) {
     e[C::ImportCsv] = belowRoot(s);
     maskGeneralPellor(e, s);
     maskSeveral(e, kOneNodeEditEntries, s);
-    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv}, s);
+    maskSeveral(e, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv}, s);
+    decideSeveral(e, {C::Delete, C::Copy, C::ExportCsv}, s);
     return e;
 }
 
@@ -158,12 +169,17 @@ Toolbar toolbar(const Situation& s) {
         break;
     }
     t.enabled[C::RunTester] = t.enabled[C::RunCmd] = t.enabled[C::RunLauncher] = isPellor(s);
-    maskSeveral(t.enabled, {C::Delete, C::Copy, C::Paste}, s);
+    maskSeveral(t.enabled, {C::Paste}, s);
+    decideSeveral(t.enabled, {C::Delete, C::Copy}, s);
     return t;
 }
 
 bool fillSeries(const Situation& s) {
     return s.selectedItems >= 2;
+}
+
+bool severalItems(const Situation& s) {
+    return s.selectedNodes > 1 && s.selectedItems == s.selectedNodes;
 }
 
 bool clone(const Situation& s) {

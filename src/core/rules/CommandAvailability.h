@@ -32,6 +32,8 @@ struct Situation {
     // many of them are items. With one node or none these stay 1 and 0 and change nothing.
     int selectedNodes = 1;
     int selectedItems = 0;
+    // The items selected belong to one controller (a CSV file holds one controller's items).
+    bool selectedOfOneController = true;
 };
 
 // Command -> enabled, for the entries of one place (a menu, the pop-up menu or the tool bar).
@@ -60,6 +62,9 @@ Toolbar toolbar(const Situation& s);
 bool fillSeries(const Situation& s);
 // Edit > Clone...: one node selected, an item (part of editMenu).
 bool clone(const Situation& s);
+// Several nodes selected, all of them items: Delete, Copy and Find References act on them
+// all, and Export to CSV writes them when they are of one controller.
+bool severalItems(const Situation& s);
 
 // Every decision above at once.
 struct Decision {

@@ -29,7 +29,7 @@ using A = ActionCommands;
 // Edit > Add ...: the tree's add command for the entry of the command.
 template <Command command>
 void addNode(CommandTargets& t) {
-    t.tree.AddNewNode(indexOf(P::Edit, command));
+    t.tree.AddNewNode(command);
 }
 
 // To add a command: its name in Command, one row here (where it sits, its caption and keys,

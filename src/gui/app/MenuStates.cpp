@@ -61,6 +61,10 @@ Situation MenuStates::situation() const {
         s.selectedNodes = std::max<int>(1, int(nodes.size()));
         s.selectedItems = int(std::count_if(nodes.begin(), nodes.end(),
                                             [](TreeNode* n) { return TreeRules::itemOf(n) != nullptr; }));
+        const TreeNode* first = nodes.empty() ? nullptr : TreeRules::GetParentController(nodes.front());
+        s.selectedOfOneController = std::all_of(nodes.begin(), nodes.end(), [first](TreeNode* n) {
+            return TreeRules::GetParentController(n) == first;
+        });
     }
     return s;
 }

@@ -32,28 +32,20 @@ namespace pellor {
 
 namespace {
 
-// The add commands by their entry numbers in the Edit menu and the pop-up menu.
-enum MenuIndex {
-    AddController = 0,
-    AddItem = 1,
-    AddArrayItem = 2,
-    AddAliasController = 4,
-    AddAliasItem = 5,
-    AddGroup = 7,
-};
+using C = Command;
 
 // The name of each add command in the history.
-int historyTextOfAdd(int index) {
-    switch (index) {
-    case AddController:
+int historyTextOfAdd(Command command) {
+    switch (command) {
+    case C::AddController:
         return 20010;
-    case AddItem:
+    case C::AddItem:
         return 20011;
-    case AddArrayItem:
+    case C::AddArrayItem:
         return 20012;
-    case AddAliasController:
+    case C::AddAliasController:
         return 20013;
-    case AddAliasItem:
+    case C::AddAliasItem:
         return 20014;
     default:
         return 20015;
@@ -83,17 +75,17 @@ int TreeActions::message(int id, const QStringList& args) {
 
 // ---- Add ----
 
-void TreeActions::AddNewNode(int index) {
+void TreeActions::AddNewNode(Command command) {
     int prompt = 348;
-    if (index == AddController || index == AddAliasController)
+    if (command == C::AddController || command == C::AddAliasController)
         prompt = 123;
-    else if (index == AddItem || index == AddArrayItem || index == AddAliasItem)
+    else if (command == C::AddItem || command == C::AddArrayItem || command == C::AddAliasItem)
         prompt = 124;
-    const bool controller = index == AddController || index == AddAliasController;
+    const bool controller = command == C::AddController || command == C::AddAliasController;
     std::optional<QString> entered;
     if (controller && m_robot) {
         entered = m_robot->askController();
-    } else if (!controller && index != AddGroup && m_robot) {
+    } else if (!controller && command != C::AddGroup && m_robot) {
         TreeNode* group = nullptr;
         const auto* owner = TreeRules::controllerOf(ownerController(m_document.selectedNode(), &group));
         entered = m_robot->askVariable(owner ? owner->m_strProvider : QString());
@@ -102,7 +94,7 @@ void TreeActions::AddNewNode(int index) {
                                       QString());
     }
     NameRules::Verdict verdict = NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
-    if (index == AddGroup)
+    if (command == C::AddGroup)
         NameRules::checkGroupName(verdict);
     if (verdict.empty)
         return;
@@ -111,21 +103,21 @@ void TreeActions::AddNewNode(int index) {
         return;
     }
     emit aboutToEdit();
-    if (index == AddController || index == AddAliasController)
-        addController(verdict.name, index == AddController ? 0 : 1, index);
-    else if (index == AddGroup)
+    if (command == C::AddController || command == C::AddAliasController)
+        addController(verdict.name, command == C::AddController ? 0 : 1, command);
+    else if (command == C::AddGroup)
         addGroup(verdict.name);
     else
-        addItem(verdict.name, index);
+        addItem(verdict.name, command);
 }
 
-void TreeActions::addController(const QString& name, qint32 type, int index) {
+void TreeActions::addController(const QString& name, qint32 type, Command command) {
     auto ctrl = std::make_shared<clsPellorController>();
     ctrl->Initialize(name);
     ctrl->m_lType = type;
     if (m_robot)
         m_robot->fillController(*ctrl);
-    if (pushAdd(ctrl, 131, historyTextOfAdd(index), name))
+    if (pushAdd(ctrl, 131, historyTextOfAdd(command), name))
         emit pagesToClear();
 }
 
@@ -163,7 +155,7 @@ TreeNode* TreeActions::ownerController(TreeNode* selected, TreeNode** group) con
     return nullptr;
 }
 
-void TreeActions::addItem(const QString& name, int index) {
+void TreeActions::addItem(const QString& name, Command command) {
     TreeNode* group = nullptr;
     TreeNode* ctrl = ownerController(m_document.selectedNode(), &group);
     if (!ctrl) {
@@ -173,17 +165,17 @@ void TreeActions::addItem(const QString& name, int index) {
     auto item = std::make_shared<clsPellorItem>();
     item->IsGroupMember = group != nullptr;
     item->Initialize(ctrl->text(), group ? u'[' + group->text() + u']' + name : name);
-    if (index == AddArrayItem) {
+    if (command == C::AddArrayItem) {
         item->m_lType = 2;
         item->m_bVariableEnabled = false;
         item->m_bExtrLink = true;
-    } else if (index == AddAliasItem) {
+    } else if (command == C::AddAliasItem) {
         item->m_lType = 1;
         item->m_bVariableEnabled = false;
     }
     if (m_robot)
         m_robot->fillItem(*item);
-    if (pushAdd(item, 134, historyTextOfAdd(index), name))
+    if (pushAdd(item, 134, historyTextOfAdd(command), name))
         emit pagesToClear();
 }
 
@@ -196,7 +188,7 @@ void TreeActions::addGroup(const QString& name) {
     }
     auto group = std::make_shared<clsPellorGroup>();
     group->Initialize(ctrl->text(), name);
-    pushAdd(group, 349, historyTextOfAdd(AddGroup), name);
+    pushAdd(group, 349, historyTextOfAdd(C::AddGroup), name);
 }
 
 // ---- Rename ----

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/rules/Command.h"
+
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -34,9 +36,9 @@ public:
     // The tree whose keys (Delete, Ctrl+C, Ctrl+V) and selection the commands follow.
     void setTreeView(ConfigTreeView* view);
 
-    // Add commands by menu index: 0 controller, 1 item, 2 array item, 4 alias controller,
-    // 5 alias item, 7 group.
-    void AddNewNode(int index);
+    // The add commands: AddController, AddItem, AddArrayItem, AddAliasController,
+    // AddAliasItem and AddGroup (Edit menu entries 0, 1, 2, 4, 5 and 7).
+    void AddNewNode(Command command);
     void RenameSelectedNode();
     // Removes the selected node, or every item selected when several are, as one step.
     void DeleteSelectedNode();
@@ -65,8 +67,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void addController(const QString& name, qint32 type, int index);
-    void addItem(const QString& name, int index);
+    void addController(const QString& name, qint32 type, Command command);
+    void addItem(const QString& name, Command command);
     void addGroup(const QString& name);
     // The controller owning the selected node, and the group when the selection is a group or
     // an item in a group.

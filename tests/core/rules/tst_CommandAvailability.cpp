@@ -260,17 +260,22 @@ private slots:
         QTest::addColumn<int>("current"); // Selection
         QTest::addColumn<bool>("fill");
         QTest::addColumn<bool>("clone");
-        QTest::addColumn<bool>("oneNodeEntries"); // Rename, Delete, Copy, Sort, Export...
-        QTest::addRow("one item") << 1 << 1 << int(Selection::Item) << false << true << true;
-        QTest::addRow("one controller") << 1 << 0 << int(Selection::Controller) << false << false << true;
-        QTest::addRow("two items") << 2 << 2 << int(Selection::Item) << true << false << false;
-        QTest::addRow("many items") << 500 << 500 << int(Selection::Item) << true << false << false;
-        QTest::addRow("an item and a group") << 2 << 1 << int(Selection::Item) << false << false << false;
-        QTest::addRow("two items and a group") << 3 << 2 << int(Selection::Group) << true << false << false;
+        QTest::addColumn<bool>("oneNodeEntries"); // Rename, Sort, Export...
+        QTest::addColumn<bool>("oneController");  // the items selected are of one controller
+        QTest::addColumn<bool>("onAll");          // Delete, Copy: on for all of them
+        QTest::addColumn<bool>("csv");            // Export to CSV of them
+        QTest::addRow("one item") << 1 << 1 << int(Selection::Item) << false << true << true << true << true << false;
+        QTest::addRow("one controller") << 1 << 0 << int(Selection::Controller) << false << false << true << true << true << true;
+        QTest::addRow("two items") << 2 << 2 << int(Selection::Item) << true << false << false << true << true << true;
+        QTest::addRow("many items") << 500 << 500 << int(Selection::Item) << true << false << false << true << true << true;
+        QTest::addRow("items of two controllers") << 2 << 2 << int(Selection::Item) << true << false << false << false << true << false;
+        QTest::addRow("an item and a group") << 2 << 1 << int(Selection::Item) << false << false << false << true << false << false;
+        QTest::addRow("two items and a group") << 3 << 2 << int(Selection::Group) << true << false << false << true << false << false;
     }
 
-    // Several nodes selected: Fill Series wants two items, Clone one; the entries that act
-    // on one node are off in every place, and nothing else changes.
+    // Several nodes selected: Fill Series wants two items, Clone one; Delete and Copy act on
+    // all the items selected (and Export to CSV when they are of one controller); the other
+    // entries that act on one node are off in every place, and nothing else changes.
     void severalSelected() {
         QFETCH(int, nodes);
         QFETCH(int, items);
@@ -278,9 +283,13 @@ private slots:
         QFETCH(bool, fill);
         QFETCH(bool, clone);
         QFETCH(bool, oneNodeEntries);
+        QFETCH(bool, oneController);
+        QFETCH(bool, onAll);
+        QFETCH(bool, csv);
         Situation s = situation(Selection(current));
         s.selectedNodes = nodes;
         s.selectedItems = items;
+        s.selectedOfOneController = oneController;
         s.clipboardHasSubtree = true;
         s.serviceState = 1;
         QCOMPARE(fillSeries(s), fill);
@@ -301,20 +310,33 @@ private slots:
         };
         const auto oneNodeEdit = {C::AddController, C::AddItem, C::AddArrayItem,
                                   C::AddAliasController, C::AddAliasItem, C::AddGroup, C::Rename,
-                                  C::Delete, C::Copy, C::Paste, C::Sort, C::CopyDdeString};
-        expect(several.edit, single.edit, oneNodeEdit,
-               {{C::FillSeries, fill}, {C::Clone, clone}});
+                                  C::Paste, C::Sort, C::CopyDdeString};
+        // With several selected: what acts on all of them is decided for them.
+        const auto onSeveral = [&](std::initializer_list<std::pair<Command, bool>> decided) {
+            States d;
+            if (!oneNodeEntries)
+                for (const auto& [c, on] : decided)
+                    d[c] = on;
+            return d;
+        };
+        States edit = onSeveral({{C::Delete, onAll}, {C::Copy, onAll}});
+        edit.insert(C::FillSeries, fill);
+        edit.insert(C::Clone, clone);
+        expect(several.edit, single.edit, oneNodeEdit, edit);
         expect(several.popup, single.popup,
                {C::AddController, C::AddItem, C::AddArrayItem, C::AddAliasController,
-                C::AddAliasItem, C::AddGroup, C::Rename, C::Delete, C::Copy, C::Paste, C::Sort,
-                C::CopyDdeString, C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv});
-        expect(several.file, single.file,
-               {C::ImportSubtree, C::ExportSubtree, C::ImportCsv, C::ExportCsv});
-        expect(several.toolbar.enabled, single.toolbar.enabled, {C::Delete, C::Copy, C::Paste});
+                C::AddAliasItem, C::AddGroup, C::Rename, C::Paste, C::Sort, C::CopyDdeString,
+                C::ImportSubtree, C::ExportSubtree, C::ImportCsv},
+               onSeveral({{C::Delete, onAll}, {C::Copy, onAll}, {C::ExportCsv, csv}}));
+        expect(several.file, single.file, {C::ImportSubtree, C::ExportSubtree, C::ImportCsv},
+               onSeveral({{C::ExportCsv, csv}}));
+        expect(several.toolbar.enabled, single.toolbar.enabled, {C::Paste},
+               onSeveral({{C::Delete, onAll}, {C::Copy, onAll}}));
         QCOMPARE(several.action, single.action);
         if (!oneNodeEntries) {
-            QVERIFY(!several.edit.value(C::Rename) && !several.edit.value(C::Delete) &&
+            QVERIFY(!several.edit.value(C::Rename) && !several.edit.value(C::Paste) &&
                     !several.popup.value(C::ExportSubtree));
+            QCOMPARE(several.edit.value(C::Delete), onAll);
             QVERIFY(several.file.value(C::Save)); // Save stays
         }
     }

@@ -1039,14 +1039,21 @@ private slots:
         edit();
         QVERIFY(fill->isEnabled());
         QVERIFY(!clone->isEnabled());
-        QVERIFY(!rename->isEnabled() && !remove->isEnabled());
-        QVERIFY(!ui.action(Place::Toolbar, Command::Delete)->isEnabled());
+        QVERIFY(!rename->isEnabled() && !ui.action(Place::Edit, Command::Paste)->isEnabled());
+        QVERIFY(remove->isEnabled() && ui.action(Place::Edit, Command::Copy)->isEnabled());
+        QVERIFY(ui.action(Place::Toolbar, Command::Delete)->isEnabled());
         QCOMPARE(opens(fill), QStringLiteral("pellor::frmFillSeries"));
         QCOMPARE(e.window->document().undoStack().count(), 0);
-        // The Delete key does nothing to a selection of several.
+        // The Delete key removes both as one step; undo brings them back selected together.
         QTest::keyClick(tree, Qt::Key_Delete);
-        QCOMPARE(e.window->document().undoStack().count(), 0);
+        QCOMPARE(e.window->document().undoStack().count(), 1);
+        QCOMPARE(e.window->document().undoStack().undoText(), e.locale.GetStringArgs(20445, {"2"}));
+        QCOMPARE(e.panel(5), QStringLiteral("1"));
+        ui.mnuUndo->trigger();
         QCOMPARE(e.panel(5), QStringLiteral("3"));
+        QCOMPARE(tree->selectedCount(), 2);
+        QVERIFY(e.window->pages().showsSeveral());
+        QCOMPARE(e.panel(3), e.locale.GetStringArgs(20442, {"2"}));
 
         // Ctrl+click adds the third item; a controller never joins a selection of several.
         const QRect third = tree->visualRect(tree->viewIndex(indexOf("Engine\\RC1\\I3")));
@@ -1070,6 +1077,9 @@ private slots:
         for (const char* key : {"Engine\\RC1\\I1", "Engine\\RC1\\I2", "Engine\\RC1\\I3"})
             QVERIFY(TreeRules::itemOf(e.window->document().nodes().nodeByKey(QString::fromUtf8(key)))->m_bDeactivate);
         ui.mnuUndo->trigger();
+        // The three stay selected.
+        QCOMPARE(tree->selectedCount(), 3);
+        QVERIFY(e.window->pages().showsSeveral());
         QVERIFY(e.window->document().save(e.path(QStringLiteral("after.plr"))));
         QFile after(e.path(QStringLiteral("after.plr")));
         QVERIFY(after.open(QIODevice::ReadOnly));

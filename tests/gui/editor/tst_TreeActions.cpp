@@ -21,6 +21,9 @@
 #include <QUndoStack>
 
 using namespace pellor;
+using C = Command;
+
+Q_DECLARE_METATYPE(pellor::Command)
 
 namespace {
 
@@ -39,11 +42,11 @@ struct Editing {
         locale.InitLocale(1033);
         doc.newDocument(22);
         select("Engine");
-        add(0, "C");
-        add(1, "A");
-        add(7, "G");
+        add(C::AddController, "C");
+        add(C::AddItem, "A");
+        add(C::AddGroup, "G");
         select("Engine\\C\\G");
-        add(1, "X");
+        add(C::AddItem, "X");
         doc.undoStack().clear();
         prompter = ScriptedPrompter();
         state.setModified(false);
@@ -51,9 +54,9 @@ struct Editing {
     }
     TreeNode* node(const QString& key) const { return doc.nodes().nodeByKey(key); }
     void select(const QString& key) { doc.nodes().setSelectedNode(node(key)); }
-    void add(int index, const QString& name) {
+    void add(Command command, const QString& name) {
         prompter.answerText(name);
-        actions.AddNewNode(index);
+        actions.AddNewNode(command);
     }
     void rename(const QString& name) {
         prompter.answerText(name);
@@ -79,27 +82,27 @@ class TestTreeActions : public QObject {
 
 private slots:
     void refusedNamesShowTheirMessageAndChangeNothing_data() {
-        QTest::addColumn<int>("command"); // menu index; 9 is rename
+        QTest::addColumn<Command>("command"); // an add command, or Rename
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("message");
         QTest::addColumn<QString>("argument");
-        QTest::newRow("add: backslash") << 0 << "a\\b" << 125 << "\\";
-        QTest::newRow("add: exclamation") << 1 << "a!" << 129 << "!";
-        QTest::newRow("add: comma") << 7 << "a,b" << 129 << ",";
-        QTest::newRow("add: number") << 0 << "42" << 130 << QString();
-        QTest::newRow("add controller: other letter case") << 0 << "c" << 131 << QString();
-        QTest::newRow("add item: other letter case") << 1 << "a" << 134 << QString();
-        QTest::newRow("add group: name of an item") << 7 << " A " << 349 << QString();
-        QTest::newRow("rename: colon") << 9 << "a:b" << 141 << ":";
-        QTest::newRow("rename: comma") << 9 << "a,b" << 20003 << ",";
-        QTest::newRow("rename: hexadecimal") << 9 << "&HFF" << 130 << QString();
-        QTest::newRow("add group: closing bracket") << 7 << "a]b" << 20004 << "]";
-        QTest::newRow("rename: unchanged name") << 9 << "A" << 145 << QString();
-        QTest::newRow("rename: a sibling's name") << 9 << "G" << 145 << QString();
+        QTest::newRow("add: backslash") << C::AddController << "a\\b" << 125 << "\\";
+        QTest::newRow("add: exclamation") << C::AddItem << "a!" << 129 << "!";
+        QTest::newRow("add: comma") << C::AddGroup << "a,b" << 129 << ",";
+        QTest::newRow("add: number") << C::AddController << "42" << 130 << QString();
+        QTest::newRow("add controller: other letter case") << C::AddController << "c" << 131 << QString();
+        QTest::newRow("add item: other letter case") << C::AddItem << "a" << 134 << QString();
+        QTest::newRow("add group: name of an item") << C::AddGroup << " A " << 349 << QString();
+        QTest::newRow("rename: colon") << C::Rename << "a:b" << 141 << ":";
+        QTest::newRow("rename: comma") << C::Rename << "a,b" << 20003 << ",";
+        QTest::newRow("rename: hexadecimal") << C::Rename << "&HFF" << 130 << QString();
+        QTest::newRow("add group: closing bracket") << C::AddGroup << "a]b" << 20004 << "]";
+        QTest::newRow("rename: unchanged name") << C::Rename << "A" << 145 << QString();
+        QTest::newRow("rename: a sibling's name") << C::Rename << "G" << 145 << QString();
     }
 
     void refusedNamesShowTheirMessageAndChangeNothing() {
-        QFETCH(int, command);
+        QFETCH(Command, command);
         QFETCH(QString, name);
         QFETCH(int, message);
         QFETCH(QString, argument);
@@ -108,7 +111,7 @@ private slots:
         const qint32 nodes = e.doc.nodes().Count();
         e.prompter.answerText(name);
         e.prompter.answerMessage(MessageResult::Ok);
-        if (command == 9)
+        if (command == C::Rename)
             e.actions.RenameSelectedNode();
         else
             e.actions.AddNewNode(command);
@@ -123,8 +126,8 @@ private slots:
         Editing e;
         e.select(QStringLiteral("Engine\\C"));
         e.prompter.answerText(std::nullopt);
-        e.actions.AddNewNode(0);
-        e.add(1, QStringLiteral("   "));
+        e.actions.AddNewNode(C::AddController);
+        e.add(C::AddItem, QStringLiteral("   "));
         e.prompter.answerText(std::nullopt);
         e.actions.RenameSelectedNode();
         QVERIFY(e.messages().isEmpty());
@@ -133,25 +136,25 @@ private slots:
     }
 
     void addPromptsAndPlacesEachKind_data() {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<Command>("index");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("prompt");
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("controllers");
         QTest::addColumn<int>("items");
-        QTest::newRow("controller") << 0 << "Engine\\C\\A" << 123 << "Engine\\New" << 2 << 2;
-        QTest::newRow("alias controller") << 4 << "Engine" << 123 << "Engine\\New" << 2 << 2;
-        QTest::newRow("item under a controller") << 1 << "Engine\\C" << 124 << "Engine\\C\\New" << 1 << 3;
-        QTest::newRow("item beside an item") << 5 << "Engine\\C\\A" << 124 << "Engine\\C\\New" << 1 << 3;
-        QTest::newRow("array item into a group") << 2 << "Engine\\C\\G" << 124 << "Engine\\C\\G\\New" << 1 << 3;
+        QTest::newRow("controller") << C::AddController << "Engine\\C\\A" << 123 << "Engine\\New" << 2 << 2;
+        QTest::newRow("alias controller") << C::AddAliasController << "Engine" << 123 << "Engine\\New" << 2 << 2;
+        QTest::newRow("item under a controller") << C::AddItem << "Engine\\C" << 124 << "Engine\\C\\New" << 1 << 3;
+        QTest::newRow("item beside an item") << C::AddAliasItem << "Engine\\C\\A" << 124 << "Engine\\C\\New" << 1 << 3;
+        QTest::newRow("array item into a group") << C::AddArrayItem << "Engine\\C\\G" << 124 << "Engine\\C\\G\\New" << 1 << 3;
         QTest::newRow("item beside an item in a group")
-            << 1 << "Engine\\C\\G\\X" << 124 << "Engine\\C\\G\\New" << 1 << 3;
+            << C::AddItem << "Engine\\C\\G\\X" << 124 << "Engine\\C\\G\\New" << 1 << 3;
         QTest::newRow("group beside an item in a group")
-            << 7 << "Engine\\C\\G\\X" << 348 << "Engine\\C\\New" << 1 << 2;
+            << C::AddGroup << "Engine\\C\\G\\X" << 348 << "Engine\\C\\New" << 1 << 2;
     }
 
     void addPromptsAndPlacesEachKind() {
-        QFETCH(int, index);
+        QFETCH(Command, index);
         QFETCH(QString, selected);
         QFETCH(int, prompt);
         QFETCH(QString, key);
@@ -169,20 +172,26 @@ private slots:
         QCOMPARE(e.state.itemCount(), items);
         QVERIFY(e.state.isModified());
         // A group leaves the selection where it was; anything else is selected.
-        QCOMPARE(e.doc.selectedNode(), index == 7 ? e.node(selected) : added);
+        QCOMPARE(e.doc.selectedNode(), index == C::AddGroup ? e.node(selected) : added);
         if (auto* item = TreeRules::itemOf(added)) {
             QCOMPARE(item->FullName(), key);
             QCOMPARE(item->IsGroupMember, key.contains(QLatin1String("\\G\\")));
-            QCOMPARE(item->m_lType, index == 2 ? 2 : index == 5 ? 1 : 0);
-            QCOMPARE(item->m_bVariableEnabled, index == 1);
-            QCOMPARE(item->m_bExtrLink, index == 2);
+            QCOMPARE(item->m_lType, index == C::AddArrayItem ? 2 : index == C::AddAliasItem ? 1 : 0);
+            QCOMPARE(item->m_bVariableEnabled, index == C::AddItem);
+            QCOMPARE(item->m_bExtrLink, index == C::AddArrayItem);
         }
         if (auto* ctrl = TreeRules::controllerOf(added)) {
-            QCOMPARE(ctrl->m_lType, index == 4 ? 1 : 0);
+            QCOMPARE(ctrl->m_lType, index == C::AddAliasController ? 1 : 0);
             QCOMPARE(e.doc.defaultControllers(), (QStringList{"C", "New"}));
         }
-        QCOMPARE(e.clearedTabs, index == 7 ? 0 : 1);
-        QCOMPARE(e.doc.undoStack().undoText(), e.text(20010 + (index == 7 ? 5 : index == 4 ? 3 : index == 5 ? 4 : index), QStringLiteral("New")));
+        QCOMPARE(e.clearedTabs, index == C::AddGroup ? 0 : 1);
+        const int history = index == C::AddGroup             ? 20015
+                            : index == C::AddAliasController ? 20013
+                            : index == C::AddAliasItem       ? 20014
+                            : index == C::AddArrayItem       ? 20012
+                            : index == C::AddItem            ? 20011
+                                                             : 20010;
+        QCOMPARE(e.doc.undoStack().undoText(), e.text(history, QStringLiteral("New")));
         e.actions.undo();
         QVERIFY(!e.node(key));
         QCOMPARE(e.doc.selectedNode(), e.node(selected));
@@ -195,7 +204,7 @@ private slots:
         e.select(QStringLiteral("Engine"));
         e.prompter.answerText(QStringLiteral("I"));
         e.prompter.answerMessage(MessageResult::Ok);
-        e.actions.AddNewNode(1);
+        e.actions.AddNewNode(C::AddItem);
         QCOMPARE(e.messages(), QStringList{e.text(133)});
     }
 
@@ -250,7 +259,7 @@ private slots:
     void deleteSeveralItemsIsOneStep() {
         Editing e;
         e.select(QStringLiteral("Engine\\C"));
-        e.add(1, "B");
+        e.add(C::AddItem, "B");
         e.doc.undoStack().clear();
         ConfigTreeModel model(e.doc.sharedNodes(), {});
         ConfigTreeView view;
