@@ -35,17 +35,21 @@ ItemListPaste::Result ItemListPaste::paste(ConfigDocument& document, const QStri
         result.argument = QStringLiteral("no list of items");
         return result;
     }
+    const auto read = [&](const QString& xml) {
+        SubtreeTransfer::Result r = SubtreeTransfer::readPasted(xml, Kind::Item, document.nodes(), destination);
+        if (!r.node) {
+            result.messageId = r.messageId;
+            result.argument = r.argument;
+            result.detail = r.detail;
+        }
+        return r.node;
+    };
     // Every item is checked before anything goes in.
     for (const QString& xml : *items) {
-        const SubtreeTransfer::Result read =
-            SubtreeTransfer::readPasted(xml, Kind::Item, document.nodes(), destination);
-        if (!read.node) {
-            result.messageId = read.messageId;
-            result.argument = read.argument;
-            result.detail = read.detail;
+        const std::shared_ptr<TreeNode> node = read(xml);
+        if (!node)
             return result;
-        }
-        if (refusedByAlias(*destination, *read.node)) {
+        if (refusedByAlias(*destination, *node)) {
             result.messageId = kAliasOnly;
             return result;
         }
@@ -54,20 +58,15 @@ ItemListPaste::Result ItemListPaste::paste(ConfigDocument& document, const QStri
     bool open = false;
     for (const QString& xml : *items) {
         // Read again: the name now steps past the items pasted before it.
-        const SubtreeTransfer::Result read =
-            SubtreeTransfer::readPasted(xml, Kind::Item, document.nodes(), destination);
-        if (!read.node) {
-            result.messageId = read.messageId;
-            result.argument = read.argument;
-            result.detail = read.detail;
+        const std::shared_ptr<TreeNode> node = read(xml);
+        if (!node)
             break;
-        }
         if (!open) {
             history.beginMacro(text(int(items->size())));
             open = true;
         }
-        SubtreeTransfer::insert(document, destination, read.node, false, QString());
-        result.nodes.push_back(read.node.get());
+        SubtreeTransfer::insert(document, destination, node, false, QString());
+        result.nodes.push_back(node.get());
     }
     if (open)
         history.endMacro();
