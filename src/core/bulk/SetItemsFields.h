@@ -12,8 +12,8 @@ namespace pellor {
 // Writes fields of many items as one undoable step: the same values to every item (a bulk
 // edit), or values of their own to each (a series). Fields a caller leaves out are not
 // touched; an item whose values are what it holds already is not part of the step. Undo
-// gives every changed item its old values back and selects the items given again. Check the values first (ItemValueRules):
-// the command stores what the members take.
+// gives every changed item its old values back and selects the items given again. Check
+// the values first (ItemValueRules): the command stores what the members take.
 class SetItemsFields : public DocumentCommand {
 public:
     struct ItemValues {

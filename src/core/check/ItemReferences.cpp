@@ -57,8 +57,10 @@ struct Finder {
             return;
         for (const ObjectRef& o : ctrl.m_mapTrigger->enumerate()) {
             const auto* trigger = dynamic_cast<const clsPellorTriggerItem*>(o.get());
-            if (trigger && !trigger->m_strName.isEmpty() && isTarget(node.text(), trigger->m_strName))
-                found.push_back({&node, ItemReferences::Reference::Kind::Trigger, trigger->m_strName});
+            if (trigger && !trigger->m_strName.isEmpty() &&
+                isTarget(node.text(), trigger->m_strName))
+                found.push_back(
+                    {&node, ItemReferences::Reference::Kind::Trigger, trigger->m_strName});
         }
     }
 
@@ -74,7 +76,8 @@ struct Finder {
 
 } // namespace
 
-std::vector<ItemReferences::Reference> ItemReferences::to(const NodeTree& tree, const TreeNode& item) {
+std::vector<ItemReferences::Reference> ItemReferences::to(const NodeTree& tree,
+                                                          const TreeNode& item) {
     const QString reference = TreeRules::itemReference(&item);
     if (reference.isEmpty())
         return {};
@@ -87,8 +90,8 @@ std::vector<ItemReferences::Reference> ItemReferences::to(const NodeTree& tree, 
     return std::move(finder.found);
 }
 
-std::vector<ItemReferences::Reference> ItemReferences::toAny(const NodeTree& tree,
-                                                             const std::vector<const TreeNode*>& items) {
+std::vector<ItemReferences::Reference>
+ItemReferences::toAny(const NodeTree& tree, const std::vector<const TreeNode*>& items) {
     if (items.size() == 1)
         return to(tree, *items.front());
     Finder finder;

@@ -25,7 +25,8 @@ public:
     static std::vector<Reference> to(const NodeTree& tree, const TreeNode& item);
     // Everything referring to any of the item nodes, in tree order, in one walk of the tree
     // (a link entry naming two of them is listed once for each entry).
-    static std::vector<Reference> toAny(const NodeTree& tree, const std::vector<const TreeNode*>& items);
+    static std::vector<Reference> toAny(const NodeTree& tree,
+                                        const std::vector<const TreeNode*>& items);
 };
 
 } // namespace pellor

@@ -8,7 +8,6 @@
 
 #include <QUndoStack>
 
-
 namespace pellor {
 
 ConfigDocument::ConfigDocument(ProgramState& state, QObject* parent)
@@ -203,7 +202,8 @@ void ConfigDocument::rename(const std::vector<NodeName>& names) {
     markModified();
 }
 
-bool ConfigDocument::reorder(const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders) {
+bool ConfigDocument::reorder(
+    const std::vector<std::pair<TreeNode*, std::vector<TreeNode*>>>& orders) {
     if (!m_nodes->reorder(orders))
         return false;
     markModified();

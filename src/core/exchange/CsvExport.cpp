@@ -63,8 +63,9 @@ void CsvExport::writeField(const clsPellorItem& item, const ItemCsvColumns::Targ
             return;
         case MemberType::Long: {
             char digits[16];
-            const auto end = std::to_chars(digits, digits + sizeof digits,
-                                           *static_cast<const qint32*>(field)).ptr;
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, *static_cast<const qint32*>(field))
+                    .ptr;
             csv.addPlainField(digits, end - digits);
             return;
         }

@@ -14,9 +14,9 @@ class TreeNode;
 class CsvWriter;
 class clsPellorItem;
 
-// Writes the items of one controller (or items chosen from it) to a CSV file: the header (the names of the chosen
-// columns), then one row per item in tree order, the members of a group where the group
-// stands. Reals are written in the given locale's number format.
+// Writes the items of one controller (or items chosen from it) to a CSV file: the header (the names
+// of the chosen columns), then one row per item in tree order, the members of a group where the
+// group stands. Reals are written in the given locale's number format.
 class CsvExport {
 public:
     explicit CsvExport(const QLocale& locale,

@@ -28,15 +28,17 @@ ItemListPaste::Result ItemListPaste::paste(ConfigDocument& document, const QStri
                                            const std::function<QString(int)>& text) {
     using Kind = SubtreeTransfer::Kind;
     Result result;
-    const std::optional<QStringList> items =
-        payload.size() > SubtreeTransfer::kMaxPayloadChars ? std::nullopt : ItemListPayload::split(payload);
+    const std::optional<QStringList> items = payload.size() > SubtreeTransfer::kMaxPayloadChars
+                                                 ? std::nullopt
+                                                 : ItemListPayload::split(payload);
     if (!items) {
         result.messageId = kNotPasteable;
         result.argument = QStringLiteral("no list of items");
         return result;
     }
     const auto read = [&](const QString& xml) {
-        SubtreeTransfer::Result r = SubtreeTransfer::readPasted(xml, Kind::Item, document.nodes(), destination);
+        SubtreeTransfer::Result r =
+            SubtreeTransfer::readPasted(xml, Kind::Item, document.nodes(), destination);
         if (!r.node) {
             result.messageId = r.messageId;
             result.argument = r.argument;

@@ -43,7 +43,8 @@ std::optional<QStringList> ItemListPayload::split(const QString& payload) {
                 return std::nullopt;
             // A start tag holds no '<' but its first: the item begins at the last one before
             // the end of its start tag.
-            const qsizetype from = payload.lastIndexOf(u'<', qsizetype(reader.characterOffset()) - 1);
+            const qsizetype from =
+                payload.lastIndexOf(u'<', qsizetype(reader.characterOffset()) - 1);
             reader.skipCurrentElement();
             if (reader.hasError() || from < 0)
                 return std::nullopt;

@@ -67,8 +67,9 @@ void decideSeveral(States& e, std::initializer_list<Command> entries, const Situ
 
 // The Edit menu's and the pop-up menu's entries that act on one node.
 constexpr std::initializer_list<Command> kOneNodeEditEntries = {
-    C::AddController, C::AddItem, C::AddArrayItem, C::AddAliasController, C::AddAliasItem,
-    C::AddGroup, C::Rename, C::Delete, C::Copy, C::Paste, C::Sort, C::CopyDdeString};
+    C::AddController, C::AddItem,  C::AddArrayItem, C::AddAliasController,
+    C::AddAliasItem,  C::AddGroup, C::Rename,       C::Delete,
+    C::Copy,          C::Paste,    C::Sort,         C::CopyDdeString};
 
 } // namespace
 

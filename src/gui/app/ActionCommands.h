@@ -5,8 +5,8 @@
 #include "gui/app/Commands.h"
 
 #include <QKeySequence>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVersionNumber>
@@ -38,7 +38,6 @@ public:
     ActionCommands(ProgramState& state, ProgramVariant variant, Prompter& prompter,
                    const modLocale& locale, ServiceManager& services, SettingsGetter settings,
                    ProcessLauncher& launcher, QWidget* window = nullptr);
-
 
     // A command of the Action menu or the tool bar's tool buttons, as its row in the command
     // table says (others do nothing); the menus and the tool bar follow afterwards.

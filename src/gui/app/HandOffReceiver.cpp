@@ -69,9 +69,8 @@ void HandOffReceiver::bringWindowToFront() {
 void HandOffReceiver::deliver(const HandOffRequest& request) {
     bringWindowToFront();
     if (!fileExists(request.path)) {
-        m_locale.ShowMessage(m_prompter, 20500,
-                             MessageStyle::OkOnly + MessageStyle::Exclamation, TextOrId(),
-                             {request.path});
+        m_locale.ShowMessage(m_prompter, 20500, MessageStyle::OkOnly + MessageStyle::Exclamation,
+                             TextOrId(), {request.path});
         return;
     }
     // What the pages hold is stored first, as before any command.

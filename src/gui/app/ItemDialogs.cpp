@@ -12,8 +12,8 @@ namespace pellor {
 
 ItemDialogs::ItemDialogs(ConfigDocument& document, const ConfigTreeView& tree,
                          const modLocale& locale, Prompter& prompter, QWidget* window)
-    : m_document(document), m_tree(tree), m_locale(locale), m_prompter(prompter),
-      m_window(window) {}
+    : m_document(document), m_tree(tree), m_locale(locale), m_prompter(prompter), m_window(window) {
+}
 
 void ItemDialogs::fillSeries() {
     const std::vector<TreeNode*> items =

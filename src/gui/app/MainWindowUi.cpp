@@ -16,7 +16,6 @@
 
 namespace pellor {
 
-
 void MainWindowUi::setupUi(QMainWindow* window) {
     addMenus(window);
     addToolbar(window);
@@ -152,7 +151,8 @@ void MainWindowUi::addMenus(QMainWindow* window) {
     mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
     mnuPopup->addActions(history);
     mnuPopup->addSeparator();
-    fill(mnuPopup, Place::Popup, QStringLiteral("mnuPopupItem"), CommandTable::PopupEntries, mnuPopupItem);
+    fill(mnuPopup, Place::Popup, QStringLiteral("mnuPopupItem"), CommandTable::PopupEntries,
+         mnuPopupItem);
 }
 
 void MainWindowUi::addToolbar(QMainWindow* window) {
@@ -182,9 +182,11 @@ void MainWindowUi::addStatusBar(QMainWindow* window) {
     sbarPicture = new QLabel(bar);
     sbarPicture->setObjectName(QStringLiteral("sbarMain_picture_1"));
     bar->addWidget(sbarPicture);
-    const char* const texts[StatusPanelCount + 1] = {nullptr, "", "Controller Name#3009", "Item Name#3012", "0", "0"};
-    const char* const panelTips[StatusPanelCount + 1] = {nullptr, "", "Controller Name#3011", "Item Name#3014",
-                                                         "Controller Count#3015", "Item Count#3016"};
+    const char* const texts[StatusPanelCount + 1] = {nullptr,          "",  "Controller Name#3009",
+                                                     "Item Name#3012", "0", "0"};
+    const char* const panelTips[StatusPanelCount + 1] = {
+        nullptr,          "", "Controller Name#3011", "Item Name#3014", "Controller Count#3015",
+        "Item Count#3016"};
     for (int i = 1; i <= StatusPanelCount; ++i) {
         auto* panel = new QLabel(QString::fromUtf8(texts[i]), bar);
         panel->setObjectName(QStringLiteral("sbarMain_panel_%1").arg(i));

@@ -5,10 +5,10 @@
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorController.h"
 #include "core/platform/ServiceManager.h"
-#include "gui/widgets/ClipboardFormats.h"
 #include "gui/app/MainWindowUi.h"
 #include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/ImageList.h"
+#include "gui/widgets/ClipboardFormats.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,8 @@ Situation MenuStates::situation() const {
         s.selected = Selection::Group;
     else if (TreeRules::itemOf(node))
         s.selected = Selection::Item;
-    TreeNode* ctrl = TreeRules::groupOf(node) ? node->parent() : TreeRules::GetParentController(node);
+    TreeNode* ctrl =
+        TreeRules::groupOf(node) ? node->parent() : TreeRules::GetParentController(node);
     if (const auto* c = TreeRules::controllerOf(ctrl))
         s.controllerIsAlias = c->m_lType == 1;
     const QMimeData* clip = QApplication::clipboard()->mimeData();
@@ -59,9 +60,11 @@ Situation MenuStates::situation() const {
     if (m_ui.tvList) {
         const std::vector<TreeNode*> nodes = m_ui.tvList->selectedNodes();
         s.selectedNodes = std::max<int>(1, int(nodes.size()));
-        s.selectedItems = int(std::count_if(nodes.begin(), nodes.end(),
-                                            [](TreeNode* n) { return TreeRules::itemOf(n) != nullptr; }));
-        const TreeNode* first = nodes.empty() ? nullptr : TreeRules::GetParentController(nodes.front());
+        s.selectedItems = int(std::count_if(nodes.begin(), nodes.end(), [](TreeNode* n) {
+            return TreeRules::itemOf(n) != nullptr;
+        }));
+        const TreeNode* first =
+            nodes.empty() ? nullptr : TreeRules::GetParentController(nodes.front());
         s.selectedOfOneController = std::all_of(nodes.begin(), nodes.end(), [first](TreeNode* n) {
             return TreeRules::GetParentController(n) == first;
         });

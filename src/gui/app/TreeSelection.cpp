@@ -15,9 +15,9 @@
 
 namespace pellor {
 
-TreeSelection::TreeSelection(ConfigTreeView& view, ConfigTreeModel& model,
-                             ConfigDocument& document, PropertyPages& pages,
-                             const ProgramState& state, const modLocale& locale, QObject* parent)
+TreeSelection::TreeSelection(ConfigTreeView& view, ConfigTreeModel& model, ConfigDocument& document,
+                             PropertyPages& pages, const ProgramState& state,
+                             const modLocale& locale, QObject* parent)
     : QObject(parent), m_view(view), m_model(model), m_document(document), m_pages(pages),
       m_state(state), m_locale(locale) {
     connectView();

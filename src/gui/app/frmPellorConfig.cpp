@@ -4,40 +4,40 @@
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/model/NodeTree.h"
+#include "core/platform/DetachedProcessLauncher.h"
+#include "core/platform/FileExists.h"
+#include "core/platform/Prompter.h"
+#include "core/platform/ServiceManager.h"
+#include "core/platform/modLocale.h"
 #include "core/settings/ProviderDiscovery.h"
 #include "core/settings/ServerSettingsTransaction.h"
 #include "core/settings/clsPellorData.h"
-#include "core/platform/FileExists.h"
-#include "core/platform/Prompter.h"
-#include "core/platform/modLocale.h"
-#include "gui/widgets/ClipboardFormats.h"
-#include "core/platform/ServiceManager.h"
-#include "core/platform/DetachedProcessLauncher.h"
-#include "gui/widgets/AccessibleNames.h"
 #include "gui/app/ActionCommands.h"
 #include "gui/app/Commands.h"
 #include "gui/app/DocumentFiles.h"
 #include "gui/app/ItemDialogs.h"
 #include "gui/app/MainWindowCommands.h"
-#include "gui/widgets/LocalizeForm.h"
 #include "gui/app/MainWindowPlacement.h"
-#include "gui/app/TreeSelection.h"
 #include "gui/app/MenuStates.h"
-#include "gui/editor/ConfigTreeModel.h"
-#include "gui/editor/ConfigTreeView.h"
+#include "gui/app/TreeSelection.h"
 #include "gui/editor/CompareActions.h"
 #include "gui/editor/CompareDock.h"
+#include "gui/editor/ConfigTreeModel.h"
+#include "gui/editor/ConfigTreeView.h"
 #include "gui/editor/CsvActions.h"
 #include "gui/editor/FindActions.h"
+#include "gui/editor/ImageList.h"
 #include "gui/editor/ProblemWatcher.h"
 #include "gui/editor/ProblemsDock.h"
-#include "gui/editor/ImageList.h"
 #include "gui/editor/TransferActions.h"
 #include "gui/editor/TreeActions.h"
 #include "gui/pages/ControllerPage.h"
 #include "gui/pages/PropertyPages.h"
 #include "gui/pages/RobotPages.h"
 #include "gui/pages/WorkspacePage.h"
+#include "gui/widgets/AccessibleNames.h"
+#include "gui/widgets/ClipboardFormats.h"
+#include "gui/widgets/LocalizeForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,12 +91,11 @@ frmPellorConfig::frmPellorConfig(MainWindowContext context, QWidget* parent)
     createPages();
     m_actions = std::make_unique<TreeActions>(*m_document, m_ctx.prompter, m_ctx.locale);
     m_actions->setRobotPages(m_pages->robotPages());
-    m_find = new FindActions(*m_document, *m_ui.tvList, m_ctx.prompter, m_ctx.locale, this,
-                             [this](const std::function<void()>& command) {
-                                 m_commands->runCommand(command);
-                             });
-    m_files = new DocumentFiles(m_ctx, *m_document, *m_problems, *m_ui.tvList,
-                                [this] { return m_settings.get(); }, *this);
+    m_find = new FindActions(
+        *m_document, *m_ui.tvList, m_ctx.prompter, m_ctx.locale, this,
+        [this](const std::function<void()>& command) { m_commands->runCommand(command); });
+    m_files = new DocumentFiles(
+        m_ctx, *m_document, *m_problems, *m_ui.tvList, [this] { return m_settings.get(); }, *this);
     m_dialogs = std::make_unique<ItemDialogs>(*m_document, *m_ui.tvList, m_ctx.locale,
                                               m_ctx.prompter, this);
     m_commands = std::make_unique<MainWindowCommands>(

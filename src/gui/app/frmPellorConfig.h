@@ -112,7 +112,7 @@ private:
     std::unique_ptr<ConfigTreeModel> m_model;
     std::unique_ptr<TransferActions> m_transfer;
     std::unique_ptr<CsvActions> m_csv;
-    CompareActions* m_compare = nullptr; // a child of the window, with its dock
+    CompareActions* m_compare = nullptr;  // a child of the window, with its dock
     ProblemWatcher* m_problems = nullptr; // a child of the window, with its dock
     FindActions* m_find = nullptr;        // a child of the window, with its box and dock
     std::unique_ptr<TreeActions> m_actions;

@@ -25,7 +25,8 @@ class frmItemDetails : public QDialog {
     Q_OBJECT
 
 public:
-    frmItemDetails(const modLocale& locale, PageEnabling::Variant variant, QWidget* parent = nullptr);
+    frmItemDetails(const modLocale& locale, PageEnabling::Variant variant,
+                   QWidget* parent = nullptr);
 
     // Shows the item's fields (a default item's for nullptr), with the click and change rules
     // firing as the values arrive.

@@ -66,7 +66,8 @@ void ConfigTreeView::selectionChanged(const QItemSelection& selected,
                 others.select(row, row);
         if (!others.isEmpty()) {
             m_trimming = true;
-            selectionModel()->select(others, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+            selectionModel()->select(others,
+                                     QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
             m_trimming = false;
         }
     }
@@ -102,7 +103,8 @@ void ConfigTreeView::selectNodes(const std::vector<TreeNode*>& nodes, TreeNode* 
         if (shown.isValid())
             selectionModel()->setCurrentIndex(shown, QItemSelectionModel::NoUpdate);
     }
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     if (shown.isValid())
         QTreeView::scrollTo(shown);
 }

@@ -86,7 +86,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     void showUnfiltered(const TreeNode* current);
@@ -99,7 +100,7 @@ private:
     ConfigTreeModel* m_tree = nullptr;
     TreeFilterModel* m_filter;
     bool m_trimming = false; // taking non-items out of a selection of several
-    int m_quiet = 0; // while above 0, current and expansion changes are the view's own
+    int m_quiet = 0;         // while above 0, current and expansion changes are the view's own
 };
 
 } // namespace pellor

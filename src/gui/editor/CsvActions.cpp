@@ -9,9 +9,9 @@
 #include "core/platform/PellorLog.h"
 #include "core/platform/Prompter.h"
 #include "core/platform/modLocale.h"
-#include "gui/widgets/Hourglass.h"
 #include "gui/dialogs/frmExport.h"
 #include "gui/editor/ConfigTreeView.h"
+#include "gui/widgets/Hourglass.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -33,9 +33,8 @@ frmExport* CsvActions::chooser() const {
 CsvActions::CsvActions(ConfigDocument& document, Prompter& prompter, const modLocale& locale,
                        QWidget* parent)
     : QObject(parent), m_document(document), m_prompter(prompter), m_locale(locale),
-      m_shiftHeld([] {
-          return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
-      }) {}
+      m_shiftHeld(
+          [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }) {}
 
 QWidget* CsvActions::parentWidget() const {
     return qobject_cast<QWidget*>(parent());
@@ -44,8 +43,9 @@ QWidget* CsvActions::parentWidget() const {
 void CsvActions::failed(const QString& detail) {
     if (!detail.isEmpty())
         qCWarning(lcPellor).noquote() << "CSV:" << detail;
-    const QString text = detail.isEmpty() ? m_locale.GetString(206)
-                                          : m_locale.GetString(206) + QStringLiteral("\n\n") + detail;
+    const QString text = detail.isEmpty()
+                             ? m_locale.GetString(206)
+                             : m_locale.GetString(206) + QStringLiteral("\n\n") + detail;
     m_locale.ShowMessage(m_prompter, text, MessageStyle::OkOnly + MessageStyle::Exclamation, 207);
 }
 
@@ -115,7 +115,8 @@ bool CsvActions::ImportCsv() {
     TreeNode* node = m_document.selectedNode();
     if (!node)
         return false;
-    TreeNode* target = TreeRules::groupOf(node) ? node->parent() : TreeRules::GetParentController(node);
+    TreeNode* target =
+        TreeRules::groupOf(node) ? node->parent() : TreeRules::GetParentController(node);
     if (!TreeRules::controllerOf(target))
         return false;
     frmExport chooser(m_locale, parentWidget());
@@ -143,7 +144,9 @@ bool CsvActions::ImportCsv() {
 
 bool CsvActions::runImport(frmExport& chooser) {
     TreeNode* target = chooser.controllerNode();
-    auto progress = [&chooser](qsizetype done, qsizetype total) { chooser.showProgress(done, total); };
+    auto progress = [&chooser](qsizetype done, qsizetype total) {
+        chooser.showProgress(done, total);
+    };
     auto busy = std::make_optional<Hourglass>();
     CsvImport importer(m_numbers, m_codePage);
     if (!importer.ReadImportFile(chooser.FilePath())) {
@@ -166,9 +169,9 @@ bool CsvActions::runImport(frmExport& chooser) {
             forAll = answer;
         return answer;
     };
-    const bool ok = importer.ApplyImportRows(m_document, *target, chooser.chosenColumns(), question,
-                                             m_locale.GetStringArgs(kImportEditName, {target->text()}),
-                                             progress);
+    const bool ok = importer.ApplyImportRows(
+        m_document, *target, chooser.chosenColumns(), question,
+        m_locale.GetStringArgs(kImportEditName, {target->text()}), progress);
     busy.reset();
     if (!ok) {
         failed(importer.errorString());

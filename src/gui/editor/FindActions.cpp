@@ -1,9 +1,9 @@
 #include "gui/editor/FindActions.h"
 
+#include "core/app/ProgramState.h"
 #include "core/check/ItemReferences.h"
 #include "core/check/ItemReplace.h"
 #include "core/check/ItemSearch.h"
-#include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/document/commands/ReplaceInItems.h"
@@ -53,10 +53,14 @@ QString number(qsizetype n) {
 
 int reasonId(ItemReplace::Refusal refusal) {
     switch (refusal) {
-    case ItemReplace::Refusal::TooLong: return kTooLong;
-    case ItemReplace::Refusal::EmptyVariable: return kEmptyVariable;
-    case ItemReplace::Refusal::LineBreak: return kLineBreak;
-    case ItemReplace::Refusal::None: break;
+    case ItemReplace::Refusal::TooLong:
+        return kTooLong;
+    case ItemReplace::Refusal::EmptyVariable:
+        return kEmptyVariable;
+    case ItemReplace::Refusal::LineBreak:
+        return kLineBreak;
+    case ItemReplace::Refusal::None:
+        break;
     }
     return 0;
 }
@@ -83,7 +87,8 @@ FindActions::FindActions(ConfigDocument& document, ConfigTreeView& view, Prompte
     layout->addWidget(&view);
     view.setHidden(hidden);
 
-    m_dock = new ReferencesDock([this](int id, const QStringList& args) { return textArgs(id, args); }, window);
+    m_dock = new ReferencesDock(
+        [this](int id, const QStringList& args) { return textArgs(id, args); }, window);
     window->addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_dock->hide(); // shown by Find References
     connect(m_dock, &ReferencesDock::nodeRequested, this, [this](const QString& key) {
@@ -91,11 +96,13 @@ FindActions::FindActions(ConfigDocument& document, ConfigTreeView& view, Prompte
             m_document.requestSelection(node);
     });
 
-    connect(m_bar, &FindBar::filterChanged, this, [this](const QString& text, ItemMatch::Field field) {
-        m_view.setFilter(text, field);
-        showCount();
-    });
-    connect(m_bar->box(), &QLineEdit::returnPressed, this, [this] { this->run([this] { FindNext(); }); });
+    connect(m_bar, &FindBar::filterChanged, this,
+            [this](const QString& text, ItemMatch::Field field) {
+                m_view.setFilter(text, field);
+                showCount();
+            });
+    connect(m_bar->box(), &QLineEdit::returnPressed, this,
+            [this] { this->run([this] { FindNext(); }); });
     TreeFilterModel& filter = m_view.filterModel();
     connect(&filter, &TreeFilterModel::matchCountChanged, this, [this] { showCount(); });
     connect(&m_document, &ConfigDocument::countersChanged, this, [this] { showCount(); });
@@ -130,8 +137,9 @@ void FindActions::showCount(const QString& note) {
         return;
     }
     const int found = m_view.filterModel().matchCount();
-    QString status = found == 0 ? text(kNoMatch)
-                                : textArgs(kCount, {number(found), number(m_document.state().itemCount())});
+    QString status =
+        found == 0 ? text(kNoMatch)
+                   : textArgs(kCount, {number(found), number(m_document.state().itemCount())});
     if (!note.isEmpty())
         status += u' ' + note;
     m_bar->showStatus(status);
@@ -155,8 +163,9 @@ void FindActions::step(bool forward) {
         return;
     }
     const TreeFilterModel& filter = m_view.filterModel();
-    const auto found = ItemSearch::step(m_document.nodes(), m_view.currentNode(), forward,
-                                        [&filter](const TreeNode& n) { return filter.isMatch(&n); });
+    const auto found =
+        ItemSearch::step(m_document.nodes(), m_view.currentNode(), forward,
+                         [&filter](const TreeNode& n) { return filter.isMatch(&n); });
     if (!found.node) {
         showCount();
         return;
@@ -180,7 +189,8 @@ bool FindActions::FindReferences() {
     TreeNode* node = m_document.selectedNode();
     if (!TreeRules::itemOf(node))
         return false;
-    m_dock->showReferences(TreeRules::itemReference(node), ItemReferences::to(m_document.nodes(), *node));
+    m_dock->showReferences(TreeRules::itemReference(node),
+                           ItemReferences::to(m_document.nodes(), *node));
     return true;
 }
 
@@ -194,7 +204,8 @@ std::vector<TreeNode*> FindActions::itemsInScope() const {
     return items;
 }
 
-QString FindActions::replacePreview(const QString& find, const QString& with, ItemMatch::Field field) const {
+QString FindActions::replacePreview(const QString& find, const QString& with,
+                                    ItemMatch::Field field) const {
     if (find.isEmpty())
         return QString();
     const auto plan = ItemReplace::plan(itemsInScope(), field, find, with);
@@ -207,9 +218,10 @@ bool FindActions::replaceInItems(const QString& find, const QString& with, ItemM
     const QString fieldName = text(kFirstField + int(field));
     const auto plan = ItemReplace::plan(itemsInScope(), field, find, with);
     if (plan.refused()) {
-        m_locale.ShowMessage(m_prompter,
-                             textArgs(kRefused, {plan.refusedNode->key(), fieldName, text(reasonId(plan.refusal))}),
-                             MessageStyle::OkOnly + MessageStyle::Exclamation);
+        m_locale.ShowMessage(
+            m_prompter,
+            textArgs(kRefused, {plan.refusedNode->key(), fieldName, text(reasonId(plan.refusal))}),
+            MessageStyle::OkOnly + MessageStyle::Exclamation);
         return false;
     }
     if (plan.changes.empty()) {

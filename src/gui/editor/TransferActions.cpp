@@ -1,8 +1,8 @@
 #include "gui/editor/TransferActions.h"
 
+#include "core/bulk/TreeOrder.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
-#include "core/bulk/TreeOrder.h"
 #include "core/exchange/ItemListPaste.h"
 #include "core/exchange/ItemListPayload.h"
 #include "core/exchange/SubtreeTransfer.h"

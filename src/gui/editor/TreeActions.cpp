@@ -21,9 +21,9 @@
 #include "gui/pages/RobotPages.h"
 
 #include <QClipboard>
-#include <QSet>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QSet>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -87,11 +87,12 @@ void TreeActions::AddNewNode(Command command) {
         entered = m_robot->askController();
     } else if (!controller && command != C::AddGroup && m_robot) {
         TreeNode* group = nullptr;
-        const auto* owner = TreeRules::controllerOf(ownerController(m_document.selectedNode(), &group));
+        const auto* owner =
+            TreeRules::controllerOf(ownerController(m_document.selectedNode(), &group));
         entered = m_robot->askVariable(owner ? owner->m_strProvider : QString());
     } else {
-        entered = m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(),
-                                      QString());
+        entered =
+            m_prompter.inputBox(m_locale.GetString(prompt), ProgramPaths::programName(), QString());
     }
     NameRules::Verdict verdict = NameRules::check(entered.value_or(QString()), NameRules::Use::Add);
     if (command == C::AddGroup)
@@ -121,8 +122,8 @@ void TreeActions::addController(const QString& name, qint32 type, Command comman
         emit pagesToClear();
 }
 
-bool TreeActions::pushAdd(const std::shared_ptr<SerialObject>& object, int refusal,
-                          int historyText, const QString& name) {
+bool TreeActions::pushAdd(const std::shared_ptr<SerialObject>& object, int refusal, int historyText,
+                          const QString& name) {
     if (!TreeRules::place(m_document.nodes(), *object)) {
         message(refusal);
         return false;
@@ -197,8 +198,8 @@ void TreeActions::RenameSelectedNode() {
     TreeNode* node = m_document.selectedNode();
     if (!node || !node->parent())
         return; // the root keeps its name
-    const auto entered = m_prompter.inputBox(m_locale.GetString(137),
-                                             ProgramPaths::programName(), node->text());
+    const auto entered =
+        m_prompter.inputBox(m_locale.GetString(137), ProgramPaths::programName(), node->text());
     NameRules::Verdict verdict =
         NameRules::check(entered.value_or(QString()), NameRules::Use::Rename);
     if (TreeRules::groupOf(node))
@@ -296,8 +297,8 @@ void TreeActions::removeItems(const std::vector<TreeNode*>& selected) {
     if (!after)
         after = ctrl;
     emit pagesToClear();
-    m_document.push(new RemoveNodes(m_document, items, after,
-                                    m_locale.GetStringArgs(20445, {QString::number(items.size())})));
+    m_document.push(new RemoveNodes(
+        m_document, items, after, m_locale.GetStringArgs(20445, {QString::number(items.size())})));
     if (items.front()->tree() != nullptr) {
         message(149);
         return;

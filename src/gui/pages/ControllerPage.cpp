@@ -59,7 +59,9 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     // Provider names are long dotted identifiers: the box is never narrower than the longest
     // (the grid's stretch alone would share the row out evenly and cut it).
     cmbProvider->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    const auto fitProviders = [this] { cmbProvider->setMinimumWidth(cmbProvider->sizeHint().width()); };
+    const auto fitProviders = [this] {
+        cmbProvider->setMinimumWidth(cmbProvider->sizeHint().width());
+    };
     connect(cmbProvider->model(), &QAbstractItemModel::rowsInserted, this, fitProviders);
     connect(cmbProvider->model(), &QAbstractItemModel::modelReset, this, fitProviders);
     addCell(grid, 0, 2, cmbProvider, "Provider Name  : #3044");
@@ -87,7 +89,8 @@ ControllerPage::ControllerPage(PageEnabling::Variant variant, QWidget* parent)
     addCell(behaviour, 4, 0, check(4, nullptr), "Write to Cache : #3046");
     check(5, nullptr);
     cmdScriptEdit = button(QStringLiteral("cmdScriptEdit"), "Edit...#3081", this);
-    addCell(behaviour, 4, 2, chkCtrl[5], "Script : #3080", rowOf(this, {chkCtrl[5], cmdScriptEdit}));
+    addCell(behaviour, 4, 2, chkCtrl[5], "Script : #3080",
+            rowOf(this, {chkCtrl[5], cmdScriptEdit}));
     behaviour->setColumnStretch(1, 1);
     behaviour->setColumnStretch(3, 1);
     page->addLayout(behaviour);

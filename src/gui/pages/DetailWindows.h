@@ -22,8 +22,8 @@ public:
     void editDescription();     // cmdUPnP_Click
     // keys: the modifiers held at the click (Ctrl+Shift offers the not-safe mode).
     void editScript(Qt::KeyboardModifiers keys); // cmdScriptEdit_Click
-    void editControllerDetails();              // cmdCtrlDetails_Click
-    void editItemDetails();                    // cmdDetails_Click
+    void editControllerDetails();                // cmdCtrlDetails_Click
+    void editItemDetails();                      // cmdDetails_Click
 
 private:
     PageContext& m_context;

@@ -3,8 +3,8 @@
 #include "core/bulk/ItemPageFields.h"
 #include "core/model/clsPellorItem.h"
 #include "core/rules/LinkReferences.h"
-#include "gui/widgets/PageControls.h"
 #include "gui/pages/ReferenceDropBox.h"
+#include "gui/widgets/PageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,15 +41,17 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
     lblItem0->setFrameShadow(QFrame::Sunken);
     lblItem0->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblItem0->setFocusPolicy(Qt::NoFocus); // shown only
-    page->addWidget(rowOf(this, {lblItem0, check(0, "Enabled#3023", this), check(5, "Deactivate#3065", this)},
-                          lblItem0));
+    page->addWidget(
+        rowOf(this, {lblItem0, check(0, "Enabled#3023", this), check(5, "Deactivate#3065", this)},
+              lblItem0));
 
     // Laid out in two columns so that the page fits the window's default size.
     fraVariable = new QGroupBox(this);
     fraVariable->setObjectName(QStringLiteral("fraVariable"));
     auto* variable = new QGridLayout(fraVariable);
     check(1, "QuarnVariable#3020", fraVariable);
-    chkItem[1]->setToolTip(QStringLiteral("ON - Using a QUARN variable | OFF - Using a cache only#3021"));
+    chkItem[1]->setToolTip(
+        QStringLiteral("ON - Using a QUARN variable | OFF - Using a cache only#3021"));
     variable->addWidget(chkItem[1], 0, 0, 1, 4);
     txtVariableName = new ReferenceDropBox(fraVariable);
     txtVariableName->setObjectName(QStringLiteral("txtItem_1"));
@@ -117,7 +119,8 @@ ItemPage::ItemPage(PageEnabling::Variant variant, QWidget* parent)
         }
     });
     connect(cmbAttr, &QComboBox::activated, this, &ItemPage::attributeChosen);
-    connect(txtVariableName, &ReferenceDropBox::referenceDropped, this, &ItemPage::variableNameDropped);
+    connect(txtVariableName, &ReferenceDropBox::referenceDropped, this,
+            &ItemPage::variableNameDropped);
     connect(txtLinkItem, &ReferenceDropBox::referenceDropped, this, &ItemPage::linkDropped);
     connect(cmdReferObjOpt, &QPushButton::clicked, this, &ItemPage::objectOptionsRequested);
     connect(cmdReferLink, &QPushButton::clicked, this, &ItemPage::linkRequested);
@@ -168,8 +171,8 @@ void ItemPage::print(const clsPellorItem& item) {
     m_printed = values();
 }
 
-void ItemPage::printSeveral(const std::vector<MixedFields::Field>& fields,
-                            const QString& mixedText, const QString& caption) {
+void ItemPage::printSeveral(const std::vector<MixedFields::Field>& fields, const QString& mixedText,
+                            const QString& caption) {
     m_several = true;
     m_mixed.clear();
     lblItem0->setText(caption);
@@ -190,7 +193,7 @@ void ItemPage::printSeveral(const std::vector<MixedFields::Field>& fields,
         case ItemPageFields::Kind::Check:
             if (auto* box = qobject_cast<QCheckBox*>(control)) {
                 box->setTristate(f.mixed);
-                box->setCheckState(f.mixed                          ? Qt::PartiallyChecked
+                box->setCheckState(f.mixed                             ? Qt::PartiallyChecked
                                    : f.common.toBool().value_or(false) ? Qt::Checked
                                                                        : Qt::Unchecked);
             }

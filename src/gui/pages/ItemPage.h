@@ -61,7 +61,7 @@ public:
     // Empties the name label and chooses the first class (the boxes are emptied with the
     // other pages' boxes).
     void clearShown();
-    qint32 attribute() const;   // the attribute list's entry
+    qint32 attribute() const;    // the attribute list's entry
     bool enabledChecked() const; // chkItem(0)
     QString linkText() const;
     void setLinkText(const QString& link);

@@ -157,7 +157,8 @@ void NodeDisplay::showTab(int index) {
 
 void NodeDisplay::printWorkspacePage() {
     TreeNode* root = m_context.document.root();
-    const auto* workspace = root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
+    const auto* workspace =
+        root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
     if (!workspace)
         return;
     // Showing only: the document stays as it is.
@@ -219,7 +220,8 @@ void NodeDisplay::setTabAvailability(TreeNode* node) {
 
 void NodeDisplay::clear() {
     m_several.end();
-    for (QWidget* page : {static_cast<QWidget*>(m_context.controller), static_cast<QWidget*>(m_context.item)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(m_context.controller), static_cast<QWidget*>(m_context.item)}) {
         for (QLineEdit* box : page->findChildren<QLineEdit*>())
             if (!box->objectName().isEmpty() && !qobject_cast<QComboBox*>(box->parentWidget()))
                 box->clear();

@@ -32,7 +32,8 @@ int PageContext::message(int id, int style) {
 }
 
 QString PageContext::linkToolTip(const clsPellorItem& item) const {
-    return item.LinkItem.isEmpty() ? QString() : locale.GetStringArgs(kLinkToolTip, {item.LinkItem});
+    return item.LinkItem.isEmpty() ? QString()
+                                   : locale.GetStringArgs(kLinkToolTip, {item.LinkItem});
 }
 
 void PageContext::applyStates(const ControlStates& states) {

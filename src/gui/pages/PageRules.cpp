@@ -54,8 +54,8 @@ bool PageRules::checkSamplingRateOrWarn() {
 
 void PageRules::enableWorkspacePage() {
     const WorkspacePage& page = *m_context.workspace;
-    m_context.applyStates(PageEnabling::workspacePage(m_context.pageVariant(), page.historyChecked(),
-                                                      page.retryUnlimited()));
+    m_context.applyStates(PageEnabling::workspacePage(
+        m_context.pageVariant(), page.historyChecked(), page.retryUnlimited()));
 }
 
 void PageRules::enableControllerPage(qint32 type) {

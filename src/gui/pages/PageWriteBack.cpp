@@ -31,7 +31,8 @@ constexpr int kMsgNotStored = 110;
 constexpr int kEditText = 20021;
 constexpr int kMsgTextTooLong = 20061;
 
-void append(std::vector<SetObjectFields::Value>& to, const std::vector<SetObjectFields::Value>& more) {
+void append(std::vector<SetObjectFields::Value>& to,
+            const std::vector<SetObjectFields::Value>& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 } // namespace
@@ -97,7 +98,8 @@ void PageWriteBack::keepOwnEdit(TreeNode* node) {
 
 void PageWriteBack::writeBackWorkspacePage() {
     TreeNode* root = m_context.document.root();
-    const auto* workspace = root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
+    const auto* workspace =
+        root ? dynamic_cast<const clsPellorWorkspace*>(root->tag().get()) : nullptr;
     // A page (and the dialogs printed with it) that shows nothing of this document yet has
     // nothing to store.
     if (!workspace || !m_context.workspace->printed())

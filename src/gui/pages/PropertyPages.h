@@ -138,8 +138,8 @@ public:
     void editDescription();     // cmdUPnP_Click
     // keys: the modifiers held at the click (Ctrl+Shift offers the not-safe mode).
     void editScript(Qt::KeyboardModifiers keys); // cmdScriptEdit_Click
-    void editControllerDetails();              // cmdCtrlDetails_Click
-    void editItemDetails();                    // cmdDetails_Click
+    void editControllerDetails();                // cmdCtrlDetails_Click
+    void editItemDetails();                      // cmdDetails_Click
 
     // ---- Pop-ups ----
     // The object option pop-up for the selected item, modal; the item page is written back

@@ -29,7 +29,8 @@ void ReferenceDrops::drop(bool linkBox, const QString& text) {
     const qsizetype slash = reference.indexOf(QLatin1Char('\\'));
     if (slash > 0) {
         const QString itemName = reference.mid(slash + 1);
-        const bool member = itemName.startsWith(QLatin1Char('[')) && itemName.contains(QLatin1Char(']'));
+        const bool member =
+            itemName.startsWith(QLatin1Char('[')) && itemName.contains(QLatin1Char(']'));
         const clsPellorItem* referenced = TreeRules::itemOf(m_context.document.nodes().nodeByKey(
             TreeRules::MakeItemKey(reference.left(slash), itemName, member)));
         alias = referenced && referenced->m_lType == 1;

@@ -19,7 +19,8 @@
 
 namespace pellor {
 
-RobotPages::RobotPages(const modLocale& locale, Prompter& prompter, QWidget* window, QObject* parent)
+RobotPages::RobotPages(const modLocale& locale, Prompter& prompter, QWidget* window,
+                       QObject* parent)
     : QObject(parent),
       m_ctrlWizard(std::make_unique<AddControllerWizard>(locale, prompter, window)),
       m_varWizard(std::make_unique<AddVariableWizard>(locale, prompter, window)),
@@ -41,7 +42,8 @@ void RobotPages::printController(const TreeNode* ctrlNode) {
 
 void RobotPages::printItem(const TreeNode* itemNode) {
     const clsPellorItem* item = TreeRules::itemOf(itemNode);
-    TreeNode* owner = item ? TreeRules::GetParentController(const_cast<TreeNode*>(itemNode)) : nullptr;
+    TreeNode* owner =
+        item ? TreeRules::GetParentController(const_cast<TreeNode*>(itemNode)) : nullptr;
     m_varPage->print(item, itemNode ? itemNode->text() : QString(), TreeRules::controllerOf(owner));
 }
 

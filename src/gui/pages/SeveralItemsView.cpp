@@ -81,8 +81,8 @@ void SeveralItemsView::writeBack() {
     const std::vector<TreeNode*> nodes = items();
     if (nodes.empty())
         return;
-    const std::vector<SetObjectFields::Value> values =
-        BulkEdit::valuesToWrite(m_shownFields, m_context.item->values(), m_context.item->leftMixed());
+    const std::vector<SetObjectFields::Value> values = BulkEdit::valuesToWrite(
+        m_shownFields, m_context.item->values(), m_context.item->leftMixed());
     if (values.empty())
         return;
     if (ItemValueRules::check(values)) {

@@ -31,7 +31,8 @@ WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
     addRow(engineForm, txtQuarnEngine, "Location : #3063");
     txtRetry[0] = textBox(QStringLiteral("txtRetry_0"), engine);
     chkRetryCnt = checkBox(QStringLiteral("chkRetryCnt"), "Unlimited#3060", engine);
-    addRow(engineForm, txtRetry[0], "Retry Count  : #3061", rowOf(engine, {txtRetry[0], chkRetryCnt}));
+    addRow(engineForm, txtRetry[0], "Retry Count  : #3061",
+           rowOf(engine, {txtRetry[0], chkRetryCnt}));
     txtRetry[1] = textBox(QStringLiteral("txtRetry_1"), engine);
     addRow(engineForm, txtRetry[1], "Retry Interval (ms)  : #3062", rowOf(engine, {txtRetry[1]}));
     for (QLineEdit* box : txtRetry) {
@@ -46,7 +47,8 @@ WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
     txtFriendly = textBox(QStringLiteral("txtFriendly"), upnp);
     txtFriendly->setText(QStringLiteral("Nimbal Device#3053"));
     cmdUPnP = button(QStringLiteral("cmdUPnP"), "&UPnP...#3054", upnp);
-    addRow(upnpForm, txtFriendly, "Friendly Name : #3055", rowOf(upnp, {txtFriendly, cmdUPnP}, txtFriendly));
+    addRow(upnpForm, txtFriendly, "Friendly Name : #3055",
+           rowOf(upnp, {txtFriendly, cmdUPnP}, txtFriendly));
     page->addWidget(upnp);
 
     auto* history = new QGroupBox(this);
@@ -57,7 +59,8 @@ WorkspacePage::WorkspacePage(QWidget* parent) : QWidget(parent) {
     cmbTableType = dropDown(QStringLiteral("cmbTableType"), history);
     cmbTableType->setSizeAdjustPolicy(QComboBox::AdjustToContents); // its row does not stretch it
     cmdDatabase = button(QStringLiteral("cmdDatabase"), "&Database...#3057", history);
-    addRow(historyForm, cmbTableType, "Table Type : #3058", rowOf(history, {cmbTableType, cmdDatabase}));
+    addRow(historyForm, cmbTableType, "Table Type : #3058",
+           rowOf(history, {cmbTableType, cmdDatabase}));
     page->addWidget(history);
 
     auto* defaults = new QFormLayout;
@@ -100,7 +103,8 @@ void WorkspacePage::print(const clsPellorWorkspace& w) {
     chkHistory->setChecked(w.m_bEnableHistory);
     selectEntry(cmbTableType, w.m_lTableType);
     for (int i = 0; i < cmbDefaultController->count(); ++i) {
-        if (cmbDefaultController->itemText(i).compare(w.m_strDefCtrlName, Qt::CaseInsensitive) == 0) {
+        if (cmbDefaultController->itemText(i).compare(w.m_strDefCtrlName, Qt::CaseInsensitive) ==
+            0) {
             cmbDefaultController->setCurrentIndex(i);
             break;
         }
@@ -137,10 +141,11 @@ void WorkspacePage::applyHistoryRule() {
 
 std::vector<SetObjectFields::Value> WorkspacePage::values() const {
     const QString retryText = txtRetry[0]->text();
-    const qint32 retry = chkRetryCnt->isChecked()
-                             ? -1
-                             : (retryText.isEmpty() ? m_retryRemembered
-                                                    : PageNumbers::retryValue(retryText).value_or(0));
+    const qint32 retry =
+        chkRetryCnt->isChecked()
+            ? -1
+            : (retryText.isEmpty() ? m_retryRemembered
+                                   : PageNumbers::retryValue(retryText).value_or(0));
     return {{"m_strQuarnHost", txtQuarnEngine->text()},
             {"m_lRetryCnt", retry},
             {"m_lRetryInterval", PageNumbers::retryValue(txtRetry[1]->text()).value_or(0)},
