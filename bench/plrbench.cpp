@@ -8,6 +8,7 @@
 //   plrbench --write FILE OUT     (internal) read FILE, then time writing OUT
 //   plrbench --generate FILE N    write a document of N controllers (for profiling)
 
+#include "BenchClock.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
@@ -26,6 +27,7 @@
 #include <sys/resource.h>
 
 using namespace pellor;
+using pellor::bench::bestOf;
 
 namespace {
 
@@ -86,13 +88,6 @@ QString runChild(const QString& program, const QStringList& args, double* wallSe
     if (wallSeconds)
         *wallSeconds = double(t.nsecsElapsed()) / 1e9;
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-double bestOf(int runs, const std::function<double()>& once) {
-    double best = 1e300;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, once());
-    return best;
 }
 
 } // namespace

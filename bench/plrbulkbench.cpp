@@ -8,6 +8,7 @@
 //
 //   plrbulkbench [WORKDIR]   (default WORKDIR: a temporary folder)
 
+#include "BenchClock.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
@@ -34,19 +35,10 @@
 #include <functional>
 
 using namespace pellor;
+using pellor::bench::bestOf;
+using pellor::bench::seconds;
 
 namespace {
-
-double bestOf(int runs, const std::function<double()>& once) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, once());
-    return best;
-}
-
-double seconds(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 void collectItems(TreeNode& node, std::vector<TreeNode*>& out) {
     for (const auto& child : node.children()) {

@@ -6,6 +6,7 @@
 //
 //   plrcomparebench [WORKDIR]   (default WORKDIR: a temporary folder)
 
+#include "BenchClock.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
@@ -29,19 +30,10 @@
 #include <unistd.h>
 
 using namespace pellor;
+using pellor::bench::bestOf;
+using pellor::bench::seconds;
 
 namespace {
-
-double bestOf(int runs, const std::function<double()>& once) {
-    double best = 1e30;
-    for (int i = 0; i < runs; ++i)
-        best = std::min(best, once());
-    return best;
-}
-
-double seconds(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 std::shared_ptr<NodeTree> read(const QString& path) {
     ProgramState state;

@@ -10,6 +10,8 @@
 // what the document holds after the import (resident memory after the import, above the
 // start): the target is peak < 3 x file + document. Prints seconds, megabytes and ratios;
 // never fails on a slow machine.
+#include "BenchClock.h"
+
 #include "core/app/ProgramState.h"
 #include "core/document/ConfigDocument.h"
 #include "core/exchange/CsvImport.h"
@@ -27,19 +29,9 @@
 #include <cstdio>
 
 using namespace pellor;
+using pellor::bench::statusKb;
 
 namespace {
-
-// A figure of /proc/self/status in kB (VmRSS, VmHWM).
-qint64 statusKb(const char* key) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 // The child: imports the file, prints "seconds peakKB startKB afterKB added error".
 int child(const QString& file) {

@@ -4,16 +4,13 @@
 //
 //   plreditbench [WORKDIR]     (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
 
+#include "BenchEditor.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
-#include "core/app/VariantTable.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/DocumentFile.h"
 #include "core/model/NodeTree.h"
-#include "core/platform/Prompter.h"
-#include "core/platform/modLocale.h"
-#include "core/registry/FileRegistry.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
@@ -23,63 +20,28 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <cstdio>
 #include <functional>
 
 using namespace pellor;
-
-namespace {
-
-// Answers input boxes with the text it is given; any message box is a failure of the run.
-class ScriptedNames : public Prompter {
-public:
-    QString next;
-    int messages = 0;
-    int messageBox(const QString& text, int, const QString&) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        ++messages;
-        return MessageResult::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return next;
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return next; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return next; }
-};
-
-// Seconds from the start of work to the end of the events it caused.
-double timed(const std::function<void()>& work) {
-    QElapsedTimer t;
-    t.start();
-    work();
-    QApplication::processEvents();
-    return double(t.nsecsElapsed()) / 1e9;
-}
-
-} // namespace
+// Seconds from the start of a step to the end of the events it caused.
+constexpr auto timed = &bench::timedWithEvents;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::prepareApplication();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir tmp;
-    const QString dir = app.arguments().size() >= 2 ? app.arguments()[1] : tmp.path();
+    const QString dir = bench::workFolder(app.arguments(), tmp);
     const QString file = dir + QStringLiteral("/bench-edit.plr");
     if (!DocumentGenerator::writeDocument(file))
         return 2;
 
-    FileRegistry registry(dir + QStringLiteral("/registry-edit.reg"));
-    ProgramState state;
-    ScriptedNames prompter;
-    modLocale locale;
-    locale.InitLocale(1033);
-    const ProgramVariant variant = VariantTable::lookup(QString(), QStringLiteral("PellorConfig"));
-    frmPellorConfig window(
-        {state, variant, QStringLiteral("PellorConfig"), prompter, locale, registry});
+    bench::BenchPrompter prompter;
+    bench::BenchEditor editor(dir + QStringLiteral("/registry-edit.reg"), prompter);
+    frmPellorConfig& window = editor.window;
+    ProgramState& state = editor.state;
     if (!window.LoadMain() || !window.OpenDocument(file))
         return 2;
     ConfigDocument& doc = window.document();

@@ -7,17 +7,15 @@
 //
 //   plrfindbench [WORKDIR]     (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
 
+#include "BenchClock.h"
+#include "BenchEditor.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
-#include "core/app/VariantTable.h"
 #include "core/document/ConfigDocument.h"
 #include "core/document/TreeRules.h"
 #include "core/model/NodeTree.h"
 #include "core/model/clsPellorItem.h"
-#include "core/platform/Prompter.h"
-#include "core/platform/modLocale.h"
-#include "core/registry/FileRegistry.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ConfigTreeModel.h"
 #include "gui/editor/ConfigTreeView.h"
@@ -31,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -39,59 +36,22 @@
 #include <functional>
 
 using namespace pellor;
-
-namespace {
-
-class SilentPrompter : public Prompter {
-public:
-    int messageBox(const QString& text, int, const QString&) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return MessageResult::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
-};
-
-double timed(const std::function<void()>& step) {
-    QElapsedTimer t;
-    t.start();
-    step();
-    QApplication::processEvents(); // the deferred update and the repaint
-    return double(t.nsecsElapsed()) / 1e9;
-}
-
-// Peak and current resident memory of this process in MB (Linux).
-double memoryMb(const char* field) {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-} // namespace
+// Seconds from the start of a step to the end of the events it caused.
+constexpr auto timed = &bench::timedWithEvents;
+using pellor::bench::memoryMb;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::prepareApplication();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir tmp;
-    const QString dir = app.arguments().size() >= 2 ? app.arguments()[1] : tmp.path();
+    const QString dir = bench::workFolder(app.arguments(), tmp);
     const QString file = dir + QStringLiteral("/bench-find.plr");
     if (!DocumentGenerator::writeDocument(file))
         return 2;
 
-    FileRegistry registry(dir + QStringLiteral("/registry.reg"));
-    ProgramState state;
-    SilentPrompter prompter;
-    modLocale locale;
-    locale.InitLocale(1033);
-    const ProgramVariant variant = VariantTable::lookup(QString(), QStringLiteral("PellorConfig"));
-    frmPellorConfig window({state, variant, QStringLiteral("PellorConfig"), prompter, locale, registry});
+    bench::BenchPrompter prompter;
+    bench::BenchEditor editor(dir + QStringLiteral("/registry.reg"), prompter);
+    frmPellorConfig& window = editor.window;
     if (!window.LoadMain() || !window.OpenDocument(file))
         return 2;
     ConfigDocument& doc = window.document();

@@ -4,16 +4,14 @@
 //
 //   plrguibench [WORKDIR]     (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
 
+#include "BenchClock.h"
+#include "BenchEditor.h"
 #include "DocumentGenerator.h"
 
 #include "core/app/ProgramState.h"
-#include "core/app/VariantTable.h"
 #include "core/model/NodeImages.h"
 #include "core/model/NodeTree.h"
 #include "core/document/DocumentFile.h"
-#include "core/registry/FileRegistry.h"
-#include "core/platform/Prompter.h"
-#include "core/platform/modLocale.h"
 #include "gui/app/frmPellorConfig.h"
 #include "gui/editor/ProblemWatcher.h"
 #include "gui/editor/ProblemsDock.h"
@@ -30,43 +28,23 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
 #include <cstdio>
 
 using namespace pellor;
+using pellor::bench::seconds;
 
 namespace {
-
-// Answers every question with its default: the benchmark never waits for a person.
-class SilentPrompter : public Prompter {
-public:
-    int messageBox(const QString& text, int, const QString&) override {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-        return MessageResult::Ok;
-    }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QString> openFileName(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileName(const FileDialogRequest&) override { return {}; }
-};
-
-double seconds(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e9;
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::prepareApplication();
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir tmp;
-    const QString dir = app.arguments().size() >= 2 ? app.arguments()[1] : tmp.path();
+    const QString dir = bench::workFolder(app.arguments(), tmp);
     const QString file = dir + QStringLiteral("/bench-gui.plr");
 
     if (!DocumentGenerator::writeDocument(file))
@@ -86,14 +64,9 @@ int main(int argc, char** argv) {
         read = std::min(read, seconds(t));
     }
 
-    FileRegistry registry(dir + QStringLiteral("/registry.reg"));
-    ProgramState state;
-    SilentPrompter prompter;
-    modLocale locale;
-    locale.InitLocale(1033);
-    const ProgramVariant variant = VariantTable::lookup(QString(), QStringLiteral("PellorConfig"));
-    frmPellorConfig window(
-        {state, variant, QStringLiteral("PellorConfig"), prompter, locale, registry});
+    bench::BenchPrompter prompter;
+    bench::BenchEditor editor(dir + QStringLiteral("/registry.reg"), prompter);
+    frmPellorConfig& window = editor.window;
     if (!window.LoadMain())
         return 2;
     // Opening into a new, empty document, as at start-up, and opening over an open document
