@@ -212,6 +212,13 @@ std::shared_ptr<NodeTree> PlrTool::readDocument(const QString& path) {
     return tree;
 }
 
+bool PlrTool::openDocument(ConfigDocument& document, const QString& path) {
+    if (document.open(path, NodeImages::RootPellor))
+        return true;
+    m_err << "plrtool: " << document.errorString() << "\n";
+    return false;
+}
+
 int PlrTool::stats(const QStringList& args) {
     if (wantsHelp(args)) {
         m_out << kStatsHelp;
@@ -357,10 +364,8 @@ int PlrTool::csvImport(const QStringList& args) {
         return 2;
     ProgramState state;
     ConfigDocument document(state);
-    if (!document.open(positional[0], NodeImages::RootPellor)) {
-        m_err << "plrtool: " << document.errorString() << "\n";
+    if (!openDocument(document, positional[0]))
         return 2;
-    }
     TreeNode* controller = controllerNamed(document.nodes(), positional[1]);
     if (!controller) {
         m_err << "plrtool: " << QDir::toNativeSeparators(positional[0])

@@ -9,6 +9,7 @@
 
 namespace pellor {
 
+class ConfigDocument;
 class NodeTree;
 
 // The headless command-line tool over the core library: commands on configuration
@@ -33,6 +34,8 @@ private:
     int usage(const QString& problem);
     // Reads a document as the editor opens one; on failure says why on stderr and returns null.
     std::shared_ptr<NodeTree> readDocument(const QString& path);
+    // Opens a document to be edited and written again; false after saying why on stderr.
+    bool openDocument(ConfigDocument& document, const QString& path);
     static bool wantsHelp(const QStringList& args);
     // True when both paths name one existing file.
     static bool sameFile(const QString& a, const QString& b);

@@ -149,10 +149,8 @@ int PlrTool::set(const QStringList& args) {
 
     ProgramState state;
     ConfigDocument document(state);
-    if (!document.open(positional[0], NodeImages::RootPellor)) {
-        m_err << "plrtool: " << document.errorString() << "\n";
+    if (!openDocument(document, positional[0]))
         return 2;
-    }
     const TreeNode* scope = document.root();
     if (!controllers.isEmpty()) {
         TreeNode* ctrl = scope ? scope->childByText(controllers.front()) : nullptr;

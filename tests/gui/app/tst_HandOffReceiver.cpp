@@ -1,4 +1,5 @@
 #include "DocumentFixtures.h"
+#include "EditorWindowFixture.h"
 #include "ScriptedPrompter.h"
 
 #include "core/app/ProgramState.h"
@@ -29,22 +30,10 @@ constexpr int kMsgNotOpened = 20502;
 
 // A loaded editor on a new configuration, with files to hand to it: plant.plr (the sample
 // document: RC1 and RC2) and rc9.plx (a controller RC9 exported from it).
-struct Editor {
-    QTemporaryDir dir;
-    ProgramState state;
-    ScriptedPrompter prompter;
-    modLocale locale;
-    std::unique_ptr<FileRegistry> registry;
-    ProgramVariant variant;
-    std::unique_ptr<frmPellorConfig> window;
+struct Editor : fixtures::EditorWindow {
     std::unique_ptr<HandOffReceiver> receiver;
 
     Editor() {
-        registry = std::make_unique<FileRegistry>(dir.filePath(QStringLiteral("registry.reg")));
-        variant = StartUp::chooseVariant({}, QStringLiteral("PellorConfig"), state);
-        locale.InitLocale(requestedUserInterfaceLanguage(*registry, variant));
-        window = std::make_unique<frmPellorConfig>(MainWindowContext{
-            state, variant, QStringLiteral("PellorConfig"), prompter, locale, *registry, nullptr});
         receiver = std::make_unique<HandOffReceiver>(*window, state, prompter, locale);
 
         QFile document(path(QStringLiteral("plant.plr")));
@@ -54,7 +43,6 @@ struct Editor {
         sample.rc2->setText(QStringLiteral("RC9"));
         SubtreeTransfer::exportFile(*sample.rc2, path(QStringLiteral("rc9.plx")));
     }
-    QString path(const QString& name) const { return dir.filePath(name); }
     TreeNode* node(const QString& key) const {
         return window->document().nodes().nodeByKey(key);
     }

@@ -1,3 +1,4 @@
+#include "EditorWindowFixture.h"
 #include "FakeServiceManager.h"
 #include "FormControls.h"
 #include "ScriptedPrompter.h"
@@ -88,31 +89,9 @@ QString writeSmallDocument(const QString& path, int items = 2) {
 }
 
 // One editor with its own registry, settings folder and scripted answers.
-struct Editor {
-    QTemporaryDir dir;
-    ProgramState state;
-    ScriptedPrompter prompter;
-    modLocale locale;
-    std::unique_ptr<FileRegistry> registry;
-    ProgramVariant variant;
-    std::unique_ptr<frmPellorConfig> window;
-    ServiceManager* services = nullptr; // none: every service reads as not installed
-
-    explicit Editor(const QString& word = QString(), bool create = true) {
-        registry = std::make_unique<FileRegistry>(dir.filePath(QStringLiteral("registry.reg")));
-        variant = StartUp::chooseVariant(word.isEmpty() ? QStringList() : QStringList{word},
-                                         QStringLiteral("PellorConfig"), state);
-        if (create)
-            make();
-    }
-    void make() {
-        locale.InitLocale(requestedUserInterfaceLanguage(*registry, variant));
-        window = std::make_unique<frmPellorConfig>(MainWindowContext{
-            state, variant, QStringLiteral("PellorConfig"), prompter, locale, *registry,
-            services});
-    }
+struct Editor : fixtures::EditorWindow {
+    using EditorWindow::EditorWindow;
     QString text(int id) const { return locale.GetString(id); }
-    QString path(const QString& name) const { return dir.filePath(name); }
     // The property pages' controls by their object names.
     fixtures::FormControls workspacePage() const { return fixtures::FormControls(window->pages().workspacePage()); }
     fixtures::FormControls controllerPage() const { return fixtures::FormControls(window->pages().controllerPage()); }
