@@ -114,12 +114,9 @@ void NodeDisplay::showItems(const std::vector<TreeNode*>& nodes, TreeNode* curre
         document.nodes().setSelectedNode(current);
     m_several.begin(items);
     m_context.shown.showItem(nullptr);
-    // The item page's tab (the page itself sits in a scroll area, so the tab widget does
-    // not know it by the page).
-    constexpr int tab = 2;
-    m_context.tabs->setTabEnabled(tab, true);
+    m_context.tabs->setTabEnabled(PageContext::kItemPageTab, true);
     m_several.print();
-    m_context.bringToFront(tab);
+    m_context.bringToFront(PageContext::kItemPageTab);
     m_several.applyStates();
     emit m_context.treeToolTipChanged(QString());
     emit m_context.availabilityChanged();

@@ -52,9 +52,13 @@ public:
 
     PageEnabling::Variant pageVariant() const;
     bool robotMode() const { return variant.robotMode != 0; }
+    // The tabs of the pages, in the order they are added: the workspace, controller and item
+    // pages, then in the robot mode the robot controller and variable pages. Several items
+    // are shown on the item page in every mode.
+    static constexpr int kItemPageTab = 2;
     // The tabs of the controller and item pages (the robot pages' in the robot mode).
     int controllerTab() const { return robotMode() ? 3 : 1; }
-    int itemTab() const { return robotMode() ? 4 : 2; }
+    int itemTab() const { return robotMode() ? 4 : kItemPageTab; }
     bool isLinkMode() const;
     int message(int id, int style);
     // The tree's tool tip for the item: its link, else nothing.
