@@ -67,9 +67,9 @@ std::vector<TreeNode*> CsvActions::selectedItemsToExport() const {
 }
 
 bool CsvActions::ExportCsv() {
-    m_exporting = selectedItemsToExport();
-    TreeNode* node = m_exporting.empty() ? m_document.selectedNode()
-                                         : TreeRules::GetParentController(m_exporting.front());
+    const std::vector<TreeNode*> selected = selectedItemsToExport();
+    TreeNode* node = selected.empty() ? m_document.selectedNode()
+                                      : TreeRules::GetParentController(selected.front());
     if (!TreeRules::controllerOf(node))
         return false;
     frmExport chooser(m_locale, parentWidget());
@@ -78,26 +78,25 @@ bool CsvActions::ExportCsv() {
     if (!chooser.SaveDlgExportFile(m_prompter))
         return false;
     m_succeeded = false;
-    chooser.setRun([this](frmExport& c) { return runExport(c); });
+    const std::vector<const TreeNode*> items(selected.begin(), selected.end());
+    chooser.setRun([this, &items](frmExport& c) { return runExport(c, items); });
     m_chooser = &chooser;
     chooser.exec();
     m_chooser = nullptr;
-    m_exporting.clear();
     emit m_document.countersChanged();
     return m_succeeded;
 }
 
-bool CsvActions::runExport(frmExport& chooser) {
+bool CsvActions::runExport(frmExport& chooser, const std::vector<const TreeNode*>& items) {
     bool ok = false;
     QString detail;
     {
         Hourglass busy;
         CsvExport exporter(m_numbers, m_codePage);
-        if (m_exporting.empty()) {
+        if (items.empty()) {
             ok = exporter.WriteExportFile(*chooser.controllerNode(), chooser.chosenColumns(),
                                           chooser.FilePath());
         } else {
-            const std::vector<const TreeNode*> items(m_exporting.begin(), m_exporting.end());
             ok = exporter.WriteExportFile(items, chooser.chosenColumns(), chooser.FilePath());
         }
         detail = exporter.errorString();

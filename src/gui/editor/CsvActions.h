@@ -60,7 +60,8 @@ signals:
     void importFinished(pellor::TreeNode* controller);
 
 private:
-    bool runExport(frmExport& chooser);
+    // items: the items to write, or none for every item of the chooser's controller.
+    bool runExport(frmExport& chooser, const std::vector<const TreeNode*>& items);
     bool runImport(frmExport& chooser);
     void failed(const QString& detail);
     QWidget* parentWidget() const;
@@ -73,7 +74,6 @@ private:
     QByteArray m_codePage = QByteArrayLiteral("System");
     QPointer<frmExport> m_chooser;
     ConfigTreeView* m_view = nullptr;
-    std::vector<TreeNode*> m_exporting; // the items of an export of a selection
     bool m_succeeded = false;
 };
 
