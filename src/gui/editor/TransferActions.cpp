@@ -54,12 +54,16 @@ void TransferActions::TreeCopy(TreeNode* node) {
         warn(kCannotStore, {why});
         return;
     }
+    store(ctrl ? m_controllerFormat : m_itemFormat, xml, ctrl ? ctrl->m_lType : item->m_lType);
+}
+
+void TransferActions::store(long format, const QString& text, qint32 type) {
     m_clipboard.ClipboardOpen();
     m_clipboard.ClearClipboard();
-    if (!m_clipboard.SetTextData(ctrl ? m_controllerFormat : m_itemFormat, xml))
+    if (!m_clipboard.SetTextData(format, text))
         warn(kCannotStore, {m_clipboard.errorString()});
     else
-        m_copiedType = ctrl ? ctrl->m_lType : item->m_lType;
+        m_copiedType = type;
     m_clipboard.ClipboardClose();
 }
 
@@ -178,13 +182,7 @@ void TransferActions::copyItems(const std::vector<TreeNode*>& nodes) {
     }
     if (items.isEmpty())
         return;
-    m_clipboard.ClipboardOpen();
-    m_clipboard.ClearClipboard();
-    if (!m_clipboard.SetTextData(m_itemsFormat, ItemListPayload::join(items)))
-        warn(kCannotStore, {m_clipboard.errorString()});
-    else
-        m_copiedType = type;
-    m_clipboard.ClipboardClose();
+    store(m_itemsFormat, ItemListPayload::join(items), type);
 }
 
 void TransferActions::pasteItems(TreeNode* destination) {

@@ -45,6 +45,8 @@ signals:
 private:
     void warn(int id, const QStringList& args = {});
     void copyItems(const std::vector<TreeNode*>& nodes);
+    // Puts the text on the clipboard as its only content; the copied type follows it.
+    void store(long format, const QString& text, qint32 type);
     void pasteItems(TreeNode* destination);
 
     ConfigDocument& m_document;
